@@ -1,0 +1,48 @@
+#pragma once
+// The one stream of what the game did that a player or the host could notice: sounds, music,
+// host calls, settings writes, log lines, scene switches, message boxes. Tests and the headless
+// runner read it; nothing in the game reads it back.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using EventValue = std::variant<bool, std::int64_t, double, std::string>;
+
+struct Event {
+    double time = 0;  // game time in seconds
+    std::string kind;
+    std::vector<std::pair<std::string, EventValue>> fields;
+
+    const EventValue* field(std::string_view key) const;
+    // The field as text ("" when absent or not a string).
+    std::string text(std::string_view key) const;
+};
+
+class EventLog {
+public:
+    void record(std::string kind, std::vector<std::pair<std::string, EventValue>> fields = {});
+    const std::vector<Event>& all() const { return events_; }
+    // Hands over everything recorded so far and forgets it.
+    std::vector<Event> take();
+    void clear() { events_.clear(); }
+    // Events of one kind, in order.
+    std::vector<Event> ofKind(std::string_view kind) const;
+    // The game clock that stamps events.
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+    // Called for every event as it is recorded (the desktop program prints host calls).
+    void setObserver(std::function<void(const Event&)> observer) { observer_ = std::move(observer); }
+
+private:
+    std::vector<Event> events_;
+    std::function<double()> clock_;
+    std::function<void(const Event&)> observer_;
+};
+
+}  // namespace engine

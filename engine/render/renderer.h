@@ -1,0 +1,38 @@
+#pragma once
+// The drawing backend behind the engine: turns draw lists into pixels on a window or an
+// offscreen surface. The engine runs without one (headless); then nothing is drawn and
+// captures fail with a log line.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Draws one frame of the canvas (design size) to the target and shows it.
+    virtual void renderFrame(const DrawList& list, Size canvas) = 0;
+    // Draws the list into an image of w x h canvas points (render-to-texture, screenshots).
+    virtual std::optional<Image> renderToImage(const DrawList& list, Size canvas, int width,
+                                               int height) = 0;
+    // Writes an image as a PNG file; false when it cannot.
+    virtual bool savePng(const Image& image, const std::filesystem::path& path) = 0;
+    // The size of a text in a font, where the backend can measure it.
+    virtual std::optional<Size> measureText(const std::string& text,
+                                            const std::filesystem::path& font, float size) {
+        (void)text, (void)font, (void)size;
+        return std::nullopt;
+    }
+    // The rendering context was lost: forget every copy of textures and text; they are made again.
+    virtual void invalidate() = 0;
+    // The surface size in pixels changed (window resized).
+    virtual void setSurfaceSize(int width, int height) { (void)width, (void)height; }
+};
+
+}  // namespace engine

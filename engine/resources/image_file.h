@@ -1,0 +1,19 @@
+#pragma once
+// Reads the pixel size of a PNG image from its header, without decoding it, so that sprite
+// sizes (and so hit areas) are right with no renderer at all.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+// The size, or nullopt with a reason in `error` for a missing, unreadable or non-PNG file.
+std::optional<Size> readImageSize(const std::filesystem::path& path, std::string* error = nullptr);
+std::optional<Size> readImageSize(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+}  // namespace engine

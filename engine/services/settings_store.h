@@ -1,0 +1,39 @@
+#pragma once
+// The key-value settings shared with the host: typed get/set and flush, kept in one file in
+// the writable directory. Writes go to a temporary file that is then renamed over the old one,
+// so a crash after a flush loses nothing. A missing or corrupt file reads as empty (the corrupt
+// file is kept aside as "<name>.corrupt") with a log line.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    using Value = std::variant<bool, int, float, std::string>;
+
+    explicit SettingsStore(std::filesystem::path file);
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+    // Writes every value to the file; false (and a log line) when the file cannot be written.
+    bool flush();
+    const std::map<std::string, Value>& values() const { return values_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void set(const std::string& key, Value value);
+    void load();
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+};
+
+}  // namespace engine

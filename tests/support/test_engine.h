@@ -1,0 +1,61 @@
+#pragma once
+// A fresh engine for one test: its own asset and writable folders in a temporary directory,
+// silent sound, a recording host, a fixed seed, and no log echo. Write fixture images with
+// writePng; advance time and touch through `sim`.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/simulator.h"
+
+namespace testing_support {
+
+// A temporary folder removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes a w x h PNG of one colour (RGBA).
+void writePng(const std::filesystem::path& file, int width, int height,
+              std::uint32_t rgba = 0xff8040ffu);
+
+struct TestEngineOptions {
+    std::filesystem::path assetDir;  // empty: a fresh temporary folder
+    std::uint32_t seed = 1;
+    std::string language = "en";
+    std::set<std::string> missingHostMethods;
+};
+
+class TestEngine {
+public:
+    explicit TestEngine(TestEngineOptions options = {});
+    engine::Engine& operator*() { return *engine_; }
+    engine::Engine* operator->() { return engine_.get(); }
+    engine::Engine& get() { return *engine_; }
+    const std::filesystem::path& assets() const { return assets_; }
+    const std::filesystem::path& writable() const { return writableDir_.path(); }
+    // Writes a fixture image into the asset folder.
+    void addImage(const std::string& name, int width, int height) {
+        writePng(assets_ / name, width, height);
+    }
+
+private:
+    TempDir assetDir_, writableDir_;
+    std::filesystem::path assets_;
+    std::unique_ptr<engine::Engine> engine_;
+
+public:
+    engine::Simulator sim;  // after engine_, so it binds to a live engine
+};
+
+}  // namespace testing_support

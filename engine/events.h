@@ -45,4 +45,8 @@ private:
     std::function<void(const Event&)> observer_;
 };
 
+// Records into the current engine's stream; does nothing when no engine is running (services
+// made before or outside an engine).
+void recordEvent(std::string kind, std::vector<std::pair<std::string, EventValue>> fields = {});
+
 }  // namespace engine

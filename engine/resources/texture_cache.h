@@ -35,6 +35,10 @@ public:
     std::filesystem::path pathOf(const std::string& name) const { return assetDir_ / name; }
 
 private:
+    void keep(const std::shared_ptr<Texture>& texture);
+    void forgetDeadTextures();
+    void reportBroken(const std::string& name, const std::string& reason);
+
     std::filesystem::path assetDir_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::set<std::string> reportedMissing_;

@@ -69,6 +69,13 @@ public:
     void setApplication(std::unique_ptr<Application> app) { application_ = std::move(app); }
 
 private:
+    // Makes this engine the current one for as long as any member lives.
+    struct Registration {
+        explicit Registration(Engine* engine);
+        ~Registration();
+        Engine* engine;
+    };
+    Registration registration_{this};
     std::filesystem::path assetDir_, writableDir_;
     std::string language_;
     bool echoLog_;

@@ -18,7 +18,8 @@ class Layer;
 // A single-touch handler (menus, scroll strips).
 class TouchTarget {
 public:
-    virtual ~TouchTarget() = default;
+    // A target that goes away takes its registration with it.
+    virtual ~TouchTarget();
     // Return true to claim the touch.
     virtual bool onTouchBegan(Touch& touch) = 0;
     virtual void onTouchMoved(Touch&) {}

@@ -166,7 +166,8 @@ private:
     std::vector<std::unique_ptr<Node>> owned_;
     mutable std::vector<Node*> ordered_;
     mutable bool orderDirty_ = false;
-    unsigned long arrival_ = 0;
+    unsigned long arrival_ = 0;        // order of adding among its siblings
+    unsigned long childrenAdded_ = 0;
 
     Vec2 position_;
     Vec2 anchor_;

@@ -1,0 +1,127 @@
+#include "engine/actions/interval.h"
+
+#include <cmath>
+
+#include "engine/nodes/node.h"
+
+namespace engine {
+
+std::unique_ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
+    return std::unique_ptr<MoveBy>(new MoveBy(duration, delta));
+}
+
+void MoveBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = previous_ = target->position();
+}
+
+void MoveBy::update(float t) {
+    // Whatever else moved the node since our last step stays: the moves stack.
+    Vec2 now = target_->position();
+    start_ = start_ + (now - previous_);
+    Vec2 next = start_ + delta_ * t;
+    target_->setPosition(next);
+    previous_ = next;
+}
+
+std::unique_ptr<MoveTo> MoveTo::create(float duration, Vec2 destination) {
+    return std::unique_ptr<MoveTo>(new MoveTo(duration, destination));
+}
+
+void MoveTo::startWithTarget(Node* target) {
+    MoveBy::startWithTarget(target);
+    delta_ = end_ - target->position();
+}
+
+std::unique_ptr<JumpBy> JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
+    return std::unique_ptr<JumpBy>(new JumpBy(duration, delta, height, jumps));
+}
+
+void JumpBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = previous_ = target->position();
+}
+
+void JumpBy::update(float t) {
+    float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+    if (t >= 1.0f) frac = 0;
+    float hop = height_ * 4 * frac * (1 - frac);
+    Vec2 now = target_->position();
+    start_ = start_ + (now - previous_);
+    Vec2 next = start_ + Vec2{delta_.x * t, delta_.y * t + hop};
+    target_->setPosition(next);
+    previous_ = next;
+}
+
+std::unique_ptr<JumpTo> JumpTo::create(float duration, Vec2 destination, float height, int jumps) {
+    return std::unique_ptr<JumpTo>(new JumpTo(duration, destination, height, jumps));
+}
+
+void JumpTo::startWithTarget(Node* target) {
+    JumpBy::startWithTarget(target);
+    delta_ = end_ - target->position();
+}
+
+std::unique_ptr<ScaleTo> ScaleTo::create(float duration, float scale) {
+    return std::unique_ptr<ScaleTo>(new ScaleTo(duration, scale, scale));
+}
+
+std::unique_ptr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
+    return std::unique_ptr<ScaleTo>(new ScaleTo(duration, scaleX, scaleY));
+}
+
+void ScaleTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    startX_ = target->scaleX();
+    startY_ = target->scaleY();
+}
+
+void ScaleTo::update(float t) {
+    target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
+}
+
+std::unique_ptr<RotateTo> RotateTo::create(float duration, float degrees) {
+    return std::unique_ptr<RotateTo>(new RotateTo(duration, degrees));
+}
+
+void RotateTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    // Start within one turn, then go the short way round.
+    start_ = std::fmod(target->rotation(), 360.0f);
+    diff_ = end_ - start_;
+    if (diff_ > 180) diff_ -= 360;
+    if (diff_ < -180) diff_ += 360;
+}
+
+void RotateTo::update(float t) { target_->setRotation(start_ + diff_ * t); }
+
+std::unique_ptr<RotateBy> RotateBy::create(float duration, float degrees) {
+    return std::unique_ptr<RotateBy>(new RotateBy(duration, degrees));
+}
+
+void RotateBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->rotation();
+}
+
+void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
+
+std::unique_ptr<FadeTo> FadeTo::create(float duration, std::uint8_t opacity) {
+    return std::unique_ptr<FadeTo>(new FadeTo(duration, opacity));
+}
+
+void FadeTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->opacity();
+}
+
+void FadeTo::update(float t) {
+    float value = static_cast<float>(start_) + (static_cast<float>(end_) - start_) * t;
+    target_->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
+}
+
+std::unique_ptr<DelayTime> DelayTime::create(float duration) {
+    return std::unique_ptr<DelayTime>(new DelayTime(duration));
+}
+
+}  // namespace engine

@@ -32,6 +32,7 @@ public:
 private:
     void set(const std::string& key, Value value);
     void load();
+    void setAsideCorruptFile(int lineNumber, const std::string& reason);
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
 };

@@ -1,0 +1,327 @@
+#include "engine/services/settings_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/events.h"
+#include "engine/services/log.h"
+
+// The file holds one value a line: a type letter, the key and the value, separated by tabs:
+//   b<TAB>Ad_Gravity_Bottom<TAB>false
+//   i<TAB>count<TAB>42
+//   f<TAB>Scale_Ratio<TAB>0.9
+//   s<TAB>name<TAB>two\tfields
+// Keys and values escape backslash, tab, newline and carriage return as \\, \t, \n and \r.
+
+namespace engine {
+
+namespace {
+
+std::string escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size())
+            return std::nullopt;
+        switch (text[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return std::nullopt;
+        }
+    }
+    return out;
+}
+
+template <class T>
+std::optional<T> parseWhole(std::string_view text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<SettingsStore::Value> parseValue(char type, std::string_view text) {
+    switch (type) {
+        case 'b':
+            if (text == "true")
+                return SettingsStore::Value{true};
+            if (text == "false")
+                return SettingsStore::Value{false};
+            return std::nullopt;
+        case 'i':
+            if (auto v = parseWhole<int>(text))
+                return SettingsStore::Value{*v};
+            return std::nullopt;
+        case 'f':
+            if (auto v = parseWhole<float>(text))
+                return SettingsStore::Value{*v};
+            return std::nullopt;
+        case 's':
+            if (auto v = unescape(text))
+                return SettingsStore::Value{std::move(*v)};
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+// One line as key and value; nullopt with the reason when it is not one.
+std::optional<std::pair<std::string, SettingsStore::Value>> parseLine(std::string_view line,
+                                                                      std::string& reason) {
+    std::size_t firstTab = line.find('\t');
+    std::size_t secondTab =
+        firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
+    if (secondTab == std::string_view::npos ||
+        line.find('\t', secondTab + 1) != std::string_view::npos) {
+        reason = "not three tab-separated fields";
+        return std::nullopt;
+    }
+    std::string_view type = line.substr(0, firstTab);
+    if (type.size() != 1 || std::string_view("bifs").find(type[0]) == std::string_view::npos) {
+        reason = "unknown type '" + std::string(type) + "'";
+        return std::nullopt;
+    }
+    auto key = unescape(line.substr(firstTab + 1, secondTab - firstTab - 1));
+    if (!key) {
+        reason = "bad key";
+        return std::nullopt;
+    }
+    auto value = parseValue(type[0], line.substr(secondTab + 1));
+    if (!value) {
+        reason = "bad value for '" + *key + "'";
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(*key), std::move(*value));
+}
+
+std::string formatLine(const std::string& key, const SettingsStore::Value& value) {
+    struct Format {
+        std::string operator()(bool v) const { return v ? "b\t\ttrue" : "b\t\tfalse"; }
+        std::string operator()(int v) const { return "i\t\t" + std::to_string(v); }
+        std::string operator()(float v) const {
+            char digits[64];
+            auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;  // shortest round trip
+            return "f\t\t" + std::string(digits, end);
+        }
+        std::string operator()(const std::string& v) const { return "s\t\t" + escape(v); }
+    };
+    std::string line = std::visit(Format{}, value);
+    return line.insert(2, escape(key)) + "\n";
+}
+
+EventValue eventValue(const SettingsStore::Value& value) {
+    struct ToEvent {
+        EventValue operator()(bool v) const { return v; }
+        EventValue operator()(int v) const { return std::int64_t{v}; }
+        EventValue operator()(float v) const { return double{v}; }
+        EventValue operator()(const std::string& v) const { return v; }
+    };
+    return std::visit(ToEvent{}, value);
+}
+
+// Writes all of `text` to a new file and forces it to the disk; false with errno set on failure.
+bool writeDurably(const std::filesystem::path& path, const std::string& text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    std::size_t written = 0;
+    while (written < text.size()) {
+        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return false;
+    }
+    return ::close(fd) == 0;
+}
+
+// So the rename itself survives a crash.
+void syncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+template <class T>
+T valueOr(const std::map<std::string, SettingsStore::Value>& values, const std::string& key,
+          T fallback) {
+    auto found = values.find(key);
+    if (found == values.end())
+        return fallback;
+    if (const T* v = std::get_if<T>(&found->second))
+        return *v;
+    return fallback;  // stored under another type
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+    load();
+}
+
+bool SettingsStore::getBool(const std::string& key, bool fallback) const {
+    return valueOr(values_, key, fallback);
+}
+
+int SettingsStore::getInt(const std::string& key, int fallback) const {
+    return valueOr(values_, key, fallback);
+}
+
+float SettingsStore::getFloat(const std::string& key, float fallback) const {
+    return valueOr(values_, key, fallback);
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
+    return valueOr(values_, key, fallback);
+}
+
+void SettingsStore::setBool(const std::string& key, bool value) {
+    set(key, value);
+}
+void SettingsStore::setInt(const std::string& key, int value) {
+    set(key, value);
+}
+void SettingsStore::setFloat(const std::string& key, float value) {
+    set(key, value);
+}
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+void SettingsStore::set(const std::string& key, Value value) {
+    recordEvent("setting", {{"key", key}, {"value", eventValue(value)}});
+    values_[key] = std::move(value);
+}
+
+bool SettingsStore::flush() {
+    std::string text;
+    for (const auto& [key, value] : values_)
+        text += formatLine(key, value);
+    std::filesystem::path temporary = file_;
+    temporary += ".tmp";
+    if (!writeDurably(temporary, text)) {
+        log("settings: cannot write '%s': %s", temporary.c_str(), std::strerror(errno));
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file_, ec);
+    if (ec) {
+        log("settings: cannot replace '%s': %s", file_.c_str(), ec.message().c_str());
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    syncFolder(file_.parent_path());
+    return true;
+}
+
+void SettingsStore::load() {
+    values_.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec))
+        return;  // first run: nothing stored yet
+    std::ifstream in(file_, std::ios::binary);
+    std::ostringstream content;
+    if (in)
+        content << in.rdbuf();
+    if (!in) {
+        log("settings: cannot read '%s'; starting from defaults", file_.c_str());
+        return;
+    }
+
+    std::map<std::string, Value> loaded;
+    std::string text = content.str();
+    std::string_view rest = text;
+    int lineNumber = 0;
+    while (!rest.empty()) {
+        std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        ++lineNumber;
+        std::string reason;
+        auto entry = parseLine(line, reason);
+        if (!entry) {
+            setAsideCorruptFile(lineNumber, reason);
+            return;
+        }
+        loaded[entry->first] = std::move(entry->second);
+    }
+    values_ = std::move(loaded);
+}
+
+void SettingsStore::setAsideCorruptFile(int lineNumber, const std::string& reason) {
+    std::filesystem::path aside = file_;
+    aside += ".corrupt";
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    std::string kept = ec ? "it could not be set aside: " + ec.message()
+                          : "the file is kept as '" + aside.string() + "'";
+    log("settings: '%s' is corrupt (line %d: %s); starting from defaults, %s", file_.c_str(),
+        lineNumber, reason.c_str(), kept.c_str());
+}
+
+}  // namespace engine

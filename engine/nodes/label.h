@@ -10,8 +10,11 @@
 
 namespace engine {
 
+// The font used when a label's own font file cannot be found.
+inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
 class Label : public Node {
-public:
+  public:
     Label();
     static std::unique_ptr<Label> create(const std::string& text, const std::string& font,
                                          float size);
@@ -28,10 +31,10 @@ public:
 
     void describe(NodeDescription& out) const override;
 
-protected:
+  protected:
     void draw(DrawList& out, const Affine& world) const override;
 
-private:
+  private:
     void relayout();
     std::string text_;
     std::string fontName_;

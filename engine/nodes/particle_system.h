@@ -41,12 +41,15 @@ private:
     struct Particle;
     void update(float dt);
     void emit();
+    void advance(Particle& p, float dt) const;
+    void loadTexture();
     std::string file_;
     ParticleDefinition def_;
     std::shared_ptr<Texture> texture_;
     std::vector<Particle> particles_;
     double emitCounter_ = 0;
     double elapsed_ = 0;
+    double lastTime_ = 0;  // director time of the last update, for the frame's length
     bool active_ = false;
 };
 

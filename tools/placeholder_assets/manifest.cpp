@@ -127,8 +127,9 @@ Manifest parseManifest(std::string_view text) {
             headerSeen = true;
             if (line != kManifestHeader) {
                 manifest.errors.push_back(
-                    lineError(lineNumber, "the header must read: name, kind, width, height, hint "
-                                          "(tab-separated)"));
+                    lineError(lineNumber,
+                              "the header must read: name, kind, width, height, hint "
+                              "(tab-separated)"));
             }
             continue;
         }
@@ -139,9 +140,9 @@ Manifest parseManifest(std::string_view text) {
         }
         const auto [seen, inserted] = firstLineOf.try_emplace(entry.name, lineNumber);
         if (!inserted) {
-            manifest.errors.push_back(lineError(
-                lineNumber, entry.name + " is listed twice (first on line " +
-                                std::to_string(seen->second) + ")"));
+            manifest.errors.push_back(
+                lineError(lineNumber, entry.name + " is listed twice (first on line " +
+                                          std::to_string(seen->second) + ")"));
             continue;
         }
         manifest.entries.push_back(std::move(entry));

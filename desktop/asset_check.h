@@ -1,0 +1,24 @@
+// Checking an asset folder against the asset manifest built into the program, for
+// `tumblekin --check-assets DIR`: which files the game expects and does not find, and which
+// files lie there that the game never loads.
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+namespace tumblekin {
+
+// The text of assets/manifest.tsv as it was when the program was built.
+std::string_view embeddedManifest();
+
+// Compares dir with the built-in manifest. Writes one line "missing: NAME" per manifest file
+// that dir lacks (in manifest order), one line "unused: NAME" per file in dir that the game
+// never loads (in name order), then a summary line. Returns 1 when something is missing or dir
+// cannot be read, 0 otherwise.
+int checkAssets(const std::filesystem::path& dir, std::ostream& out);
+
+// The same against the given manifest text.
+int checkAssets(const std::filesystem::path& dir, std::string_view manifestText, std::ostream& out);
+
+}  // namespace tumblekin

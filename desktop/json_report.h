@@ -1,0 +1,28 @@
+#pragma once
+// The JSON lines of the headless runner's `state`, `tree` and `events` commands. Numbers are
+// rounded to 4 decimals, so a float 0.9 reads 0.9 and not 0.8999999761581421.
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/nodes/node.h"
+
+namespace tumblekin::desktop {
+
+using Json = nlohmann::ordered_json;
+
+// The class of the running scene's layer (the first child of the scene), "" when none runs.
+std::string runningSceneName(engine::Engine& engine);
+
+// {"t", "scene", the game variables, "settings"}.
+Json stateReport(engine::Engine& engine);
+// The node tree of the running scene (null when none runs).
+Json treeReport(engine::Engine& engine);
+Json nodeReport(const engine::NodeDescription& node);
+// [{"t", "kind", fields...}, ...]
+Json eventsReport(const std::vector<engine::Event>& events);
+
+}  // namespace tumblekin::desktop

@@ -1,0 +1,57 @@
+// tumblekin: the game's desktop host. Runs the game in a window, plays it headless from a
+// script, benches the sprite renderer, or checks an asset folder (see options.h).
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "desktop/headless.h"
+#include "desktop/options.h"
+#include "desktop/sprite_bench.h"
+#include "desktop/window_host.h"
+
+#ifdef TUMBLEKIN_HAVE_ASSET_CHECK
+#include "desktop/asset_check.h"
+#endif
+
+#ifndef TUMBLEKIN_DEFAULT_ASSET_DIR
+#define TUMBLEKIN_DEFAULT_ASSET_DIR "assets"
+#endif
+
+namespace {
+
+int checkAssetFolder(const std::filesystem::path& dir) {
+#ifdef TUMBLEKIN_HAVE_ASSET_CHECK
+    return tumblekin::checkAssets(dir, std::cout);
+#else
+    std::cerr << "tumblekin: this build has no asset checker (" << dir.string() << ")\n";
+    return 2;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tumblekin::desktop;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedOptions parsed = parseOptions(args, processEnvironment(), TUMBLEKIN_DEFAULT_ASSET_DIR);
+    if (!parsed.error.empty()) {
+        std::cerr << "tumblekin: " << parsed.error << "\n" << usage();
+        return 2;
+    }
+    const Options& options = parsed.options;
+    switch (options.mode) {
+        case Mode::Help:
+            std::cout << usage();
+            return 0;
+        case Mode::CheckAssets:
+            return checkAssetFolder(options.checkAssetsDir);
+        case Mode::Headless:
+            return runHeadless(options);
+        case Mode::Bench:
+            return runSpriteBench(options);
+        case Mode::Window:
+            return runWindow(options);
+    }
+    return 0;
+}

@@ -1,0 +1,187 @@
+#include "desktop/options.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <sstream>
+
+namespace tumblekin::desktop {
+
+namespace {
+
+bool isLanguageCode(const std::string& s) {
+    return s.size() == 2 && std::isalpha(static_cast<unsigned char>(s[0])) &&
+           std::isalpha(static_cast<unsigned char>(s[1]));
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+template <class T>
+bool readNumber(const std::string& text, T& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool readWindowSize(const std::string& text, int& w, int& h) {
+    std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    return readNumber(text.substr(0, x), w) && readNumber(text.substr(x + 1), h) && w > 0 && h > 0;
+}
+
+std::set<std::string> commaList(const std::string& text) {
+    std::set<std::string> names;
+    std::istringstream in(text);
+    for (std::string name; std::getline(in, name, ',');) {
+        if (!name.empty())
+            names.insert(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+Environment processEnvironment() {
+    return [](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        if (value == nullptr || *value == '\0')
+            return std::nullopt;
+        return std::string(value);
+    };
+}
+
+std::string languageFromEnvironment(const Environment& env) {
+    for (const char* name : {"LC_ALL", "LANG"}) {
+        if (auto value = env(name)) {
+            std::string code = lower(value->substr(0, 2));
+            if (isLanguageCode(code))
+                return code;
+        }
+    }
+    return "en";
+}
+
+std::filesystem::path defaultWritableDir(const Environment& env) {
+    if (auto data = env("XDG_DATA_HOME"))
+        return std::filesystem::path(*data) / "tumblekin";
+    if (auto home = env("HOME")) {
+        return std::filesystem::path(*home) / ".local" / "share" / "tumblekin";
+    }
+    return std::filesystem::temp_directory_path() / "tumblekin";
+}
+
+std::string usage() {
+    return "usage:\n"
+           "  tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]\n"
+           "            [--tracking-id ID] [--writable DIR]\n"
+           "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
+           "  tumblekin --bench N [--frames F]\n"
+           "  tumblekin --check-assets DIR\n";
+}
+
+ParsedOptions parseOptions(const std::vector<std::string>& args, const Environment& env,
+                           const std::filesystem::path& defaultAssets) {
+    ParsedOptions parsed;
+    Options& o = parsed.options;
+    o.assets = defaultAssets;
+    o.language = languageFromEnvironment(env);
+    if (auto id = env("TUMBLEKIN_TRACKING_ID"))
+        o.trackingId = *id;
+    bool headless = false;
+    std::optional<int> bench;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            return args[++i];
+        };
+        auto fail = [&](const std::string& why) {
+            parsed.error = flag + ": " + why;
+            return parsed;
+        };
+        if (flag == "--help" || flag == "-h") {
+            o.mode = Mode::Help;
+            return parsed;
+        }
+        if (flag == "--headless") {
+            headless = true;
+            continue;
+        }
+        static const std::set<std::string> kTakesValue = {
+            "--assets",      "--seed",     "--lang",        "--banner", "--window",
+            "--tracking-id", "--writable", "--script",      "--out",    "--host-missing",
+            "--bench",       "--frames",   "--check-assets"};
+        if (kTakesValue.count(flag) == 0)
+            return fail("unknown option");
+        auto v = value();
+        if (!v)
+            return fail("needs a value");
+        if (flag == "--assets") {
+            o.assets = *v;
+        } else if (flag == "--seed") {
+            std::uint32_t seed = 0;
+            if (!readNumber(*v, seed))
+                return fail("'" + *v + "' is not a whole number");
+            o.seed = seed;
+        } else if (flag == "--lang") {
+            if (!isLanguageCode(*v))
+                return fail("'" + *v + "' is not a two-letter language code");
+            o.language = lower(*v);
+        } else if (flag == "--banner") {
+            int n = 0;
+            if (!readNumber(*v, n))
+                return fail("'" + *v + "' is not a whole number");
+            o.banner = n;
+        } else if (flag == "--window") {
+            if (!readWindowSize(*v, o.windowWidth, o.windowHeight)) {
+                return fail("'" + *v + "' is not a size like 1024x768");
+            }
+        } else if (flag == "--tracking-id") {
+            o.trackingId = *v;
+        } else if (flag == "--writable") {
+            o.writable = std::filesystem::path(*v);
+        } else if (flag == "--script") {
+            o.script = *v;
+        } else if (flag == "--out") {
+            o.out = *v;
+        } else if (flag == "--host-missing") {
+            o.hostMissing = commaList(*v);
+        } else if (flag == "--bench") {
+            int n = 0;
+            if (!readNumber(*v, n) || n < 1)
+                return fail("'" + *v + "' is not a sprite count");
+            bench = n;
+        } else if (flag == "--frames") {
+            if (!readNumber(*v, o.benchFrames) || o.benchFrames < 1) {
+                return fail("'" + *v + "' is not a frame count");
+            }
+        } else if (flag == "--check-assets") {
+            o.mode = Mode::CheckAssets;
+            o.checkAssetsDir = *v;
+        }
+    }
+
+    if (o.mode == Mode::CheckAssets)
+        return parsed;
+    if (headless && bench) {
+        parsed.error = "--headless and --bench do not go together";
+    } else if (headless) {
+        o.mode = Mode::Headless;
+        if (o.script.empty())
+            parsed.error = "--headless needs --script FILE";
+    } else if (bench) {
+        o.mode = Mode::Bench;
+        o.benchSprites = *bench;
+    } else if (!o.script.empty()) {
+        parsed.error = "--script runs only with --headless";
+    }
+    return parsed;
+}
+
+}  // namespace tumblekin::desktop

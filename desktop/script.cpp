@@ -1,0 +1,266 @@
+#include "desktop/script.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace tumblekin::script {
+
+namespace {
+
+// What follows the command word.
+enum class Shape {
+    Nothing,
+    Seconds,   // one number >= 0
+    Count,     // one whole number >= 0
+    Point,     // two numbers
+    Text,      // the rest of the line, not empty (image names and file names may hold spaces)
+    Word,      // one word
+    HostCall,  // a callback name and, for ScaleMyView, its text
+    Variable,  // a game variable and a number
+    Setting,   // a key and true, false or a number
+};
+
+struct CommandSpec {
+    std::string_view word;
+    Op op;
+    Shape shape;
+};
+
+constexpr std::array kCommands{
+    CommandSpec{"wait", Op::Wait, Shape::Seconds},
+    CommandSpec{"frames", Op::Frames, Shape::Count},
+    CommandSpec{"tap", Op::Tap, Shape::Point},
+    CommandSpec{"down", Op::Down, Shape::Point},
+    CommandSpec{"move", Op::Move, Shape::Point},
+    CommandSpec{"up", Op::Up, Shape::Point},
+    CommandSpec{"tap-image", Op::TapImage, Shape::Text},
+    CommandSpec{"back", Op::Back, Shape::Nothing},
+    CommandSpec{"host", Op::Host, Shape::HostCall},
+    CommandSpec{"pause", Op::Pause, Shape::Nothing},
+    CommandSpec{"resume", Op::Resume, Shape::Nothing},
+    CommandSpec{"surface", Op::Surface, Shape::Nothing},
+    CommandSpec{"set", Op::Set, Shape::Variable},
+    CommandSpec{"setting", Op::Setting, Shape::Setting},
+    CommandSpec{"expect-scene", Op::ExpectScene, Shape::Word},
+    CommandSpec{"state", Op::State, Shape::Nothing},
+    CommandSpec{"tree", Op::Tree, Shape::Nothing},
+    CommandSpec{"events", Op::Events, Shape::Nothing},
+    CommandSpec{"screenshot", Op::Screenshot, Shape::Text},
+};
+constexpr bool rowsFollowOp() {
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        if (static_cast<std::size_t>(kCommands[i].op) != i)
+            return false;
+    }
+    return kCommands.size() == static_cast<std::size_t>(Op::Screenshot) + 1;
+}
+static_assert(rowsFollowOp(), "one row per command, in the order of Op");
+
+// The native callbacks of the host's bridge and whether each takes a text.
+struct HostCallbackSpec {
+    std::string_view name;
+    bool takesText;
+};
+constexpr std::array kHostCallbacks{
+    HostCallbackSpec{"ScaleMyView", true},
+    HostCallbackSpec{"isAdColonyAdAvailable", false},
+    HostCallbackSpec{"AdColonyVideoShown", false},
+    HostCallbackSpec{"saveShareCallback", false},
+};
+
+// The game variables a script may set and whether each is a whole number.
+struct VariableSpec {
+    std::string_view name;
+    bool whole;
+};
+constexpr std::array kVariables{
+    VariableSpec{"health_value", false},
+    VariableSpec{"energy_value", false},
+    VariableSpec{"selection_view", true},
+    VariableSpec{"Sound_Check", true},
+};
+
+struct Failure {
+    std::string reason;
+};
+
+std::string_view trim(std::string_view s) {
+    const char* space = " \t\r\f\v";
+    std::size_t first = s.find_first_not_of(space);
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(space) - first + 1);
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (true) {
+        i = s.find_first_not_of(" \t\r\f\v", i);
+        if (i == std::string_view::npos)
+            break;
+        std::size_t end = s.find_first_of(" \t\r\f\v", i);
+        out.push_back(s.substr(i, end == std::string_view::npos ? end : end - i));
+        if (end == std::string_view::npos)
+            break;
+        i = end;
+    }
+    return out;
+}
+
+// The text after the first `skip` words.
+std::string_view restAfter(std::string_view line, std::size_t skip) {
+    std::string_view rest = trim(line);
+    for (std::size_t i = 0; i < skip; ++i) {
+        std::size_t end = rest.find_first_of(" \t\r\f\v");
+        rest = end == std::string_view::npos ? std::string_view{} : trim(rest.substr(end));
+    }
+    return rest;
+}
+
+double number(std::string_view word) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+        throw Failure{"'" + std::string(word) + "' is not a number"};
+    }
+    return value;
+}
+
+long wholeNumber(std::string_view word) {
+    long value = 0;
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) {
+        throw Failure{"'" + std::string(word) + "' is not a whole number"};
+    }
+    return value;
+}
+
+void expectCount(const CommandSpec& spec, const std::vector<std::string_view>& args,
+                 std::size_t count, std::string_view what) {
+    if (args.size() != count) {
+        throw Failure{std::string(spec.word) + " takes " + std::string(what) + ", got " +
+                      std::to_string(args.size()) + " argument" + (args.size() == 1 ? "" : "s")};
+    }
+}
+
+SettingValue settingValue(std::string_view word) {
+    if (word == "true")
+        return true;
+    if (word == "false")
+        return false;
+    if (word.find_first_of(".eE") == std::string_view::npos) {
+        long whole = wholeNumber(word);
+        return static_cast<int>(whole);
+    }
+    return static_cast<float>(number(word));
+}
+
+void fillArguments(const CommandSpec& spec, std::string_view line,
+                   const std::vector<std::string_view>& args, Command& c) {
+    switch (spec.shape) {
+        case Shape::Nothing:
+            expectCount(spec, args, 0, "no arguments");
+            break;
+        case Shape::Seconds:
+            expectCount(spec, args, 1, "one number of seconds");
+            c.number = number(args[0]);
+            if (c.number < 0)
+                throw Failure{"wait takes a time of 0 s or more"};
+            break;
+        case Shape::Count:
+            expectCount(spec, args, 1, "one number of frames");
+            c.number = static_cast<double>(wholeNumber(args[0]));
+            if (c.number < 0)
+                throw Failure{"frames takes a count of 0 or more"};
+            break;
+        case Shape::Point:
+            expectCount(spec, args, 2, "two numbers, X and Y");
+            c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
+            break;
+        case Shape::Text:
+            if (args.empty())
+                throw Failure{std::string(spec.word) + " takes a name"};
+            c.name = std::string(restAfter(line, 1));
+            break;
+        case Shape::Word:
+            expectCount(spec, args, 1, "one class name");
+            c.name = std::string(args[0]);
+            break;
+        case Shape::HostCall: {
+            if (args.empty())
+                throw Failure{"host takes the name of a native callback"};
+            c.name = std::string(args[0]);
+            auto found = std::find_if(kHostCallbacks.begin(), kHostCallbacks.end(),
+                                      [&](const auto& h) { return h.name == args[0]; });
+            if (found == kHostCallbacks.end()) {
+                throw Failure{"unknown native callback '" + c.name + "'"};
+            }
+            if (found->takesText && args.size() < 2)
+                throw Failure{c.name + " takes a text"};
+            if (!found->takesText && args.size() > 1)
+                throw Failure{c.name + " takes no argument"};
+            if (found->takesText)
+                c.argument = std::string(restAfter(line, 2));
+            break;
+        }
+        case Shape::Variable: {
+            expectCount(spec, args, 2, "a game variable and a value");
+            c.name = std::string(args[0]);
+            auto found = std::find_if(kVariables.begin(), kVariables.end(),
+                                      [&](const auto& v) { return v.name == args[0]; });
+            if (found == kVariables.end())
+                throw Failure{"unknown game variable '" + c.name + "'"};
+            c.number = found->whole ? static_cast<double>(wholeNumber(args[1])) : number(args[1]);
+            break;
+        }
+        case Shape::Setting:
+            expectCount(spec, args, 2, "a key and a value");
+            c.name = std::string(args[0]);
+            c.setting = settingValue(args[1]);
+            break;
+    }
+}
+
+}  // namespace
+
+std::string_view commandWord(Op op) {
+    return kCommands[static_cast<std::size_t>(op)].word;
+}
+
+ParsedScript parseScript(std::string_view text) {
+    ParsedScript parsed;
+    std::istringstream in{std::string(text)};
+    int lineNumber = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++lineNumber;
+        std::string_view line = raw;
+        line = line.substr(0, line.find('#'));
+        std::vector<std::string_view> parts = words(line);
+        if (parts.empty())
+            continue;
+        auto spec = std::find_if(kCommands.begin(), kCommands.end(),
+                                 [&](const CommandSpec& s) { return s.word == parts[0]; });
+        if (spec == kCommands.end()) {
+            parsed.error =
+                ParseError{lineNumber, "unknown command '" + std::string(parts[0]) + "'"};
+            return parsed;
+        }
+        Command command;
+        command.op = spec->op;
+        command.line = lineNumber;
+        try {
+            fillArguments(*spec, line, {parts.begin() + 1, parts.end()}, command);
+        } catch (const Failure& failure) {
+            parsed.error = ParseError{lineNumber, failure.reason};
+            return parsed;
+        }
+        parsed.commands.push_back(std::move(command));
+    }
+    return parsed;
+}
+
+}  // namespace tumblekin::script

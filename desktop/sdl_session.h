@@ -1,0 +1,32 @@
+#pragma once
+// SDL for the life of one run of the program. Headless runs use the dummy video driver, so
+// nothing ever looks for a display.
+
+#include <string>
+
+#include <SDL.h>
+
+namespace tumblekin::desktop {
+
+class SdlSession {
+  public:
+    SdlSession(Uint32 subsystems, bool headless) {
+        if (headless)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ok_ = SDL_Init(subsystems) == 0;
+        if (!ok_)
+            error_ = SDL_GetError();
+    }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+
+    explicit operator bool() const { return ok_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    bool ok_ = false;
+    std::string error_;
+};
+
+}  // namespace tumblekin::desktop

@@ -1,0 +1,320 @@
+#include "engine/backends/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/backends/sdl/sdl_blend.h"
+#include "engine/backends/sdl/sdl_geometry.h"
+
+namespace engine::sdl {
+
+namespace {
+
+SDL_Color toSdl(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Vertex vertex(Vec2 target, SDL_Color color, float u, float v) {
+    return SDL_Vertex{{target.x, target.y}, color, {u, v}};
+}
+
+void fail(std::string* error, const char* what) {
+    if (error)
+        *error = std::string(what) + ": " + SDL_GetError();
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::forWindow(SDL_Window* window, bool vsync,
+                                                    std::string* error) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync)
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (r == nullptr)
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (r == nullptr) {
+        fail(error, "cannot make a renderer for the window");
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, accelerated));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height, std::string* error) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        fail(error, "cannot make the offscreen surface");
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    if (r == nullptr) {
+        SDL_FreeSurface(surface);
+        fail(error, "cannot make the software renderer");
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, surface, false));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool smooth)
+    : renderer_(renderer),
+      surface_(surface),
+      textures_(std::make_unique<SdlTextureStore>(renderer, smooth)),
+      texts_(std::make_unique<SdlTextCache>(renderer)) {}
+
+SdlRenderer::~SdlRenderer() {
+    // Text textures and the store go before the renderer that owns their SDL textures.
+    texts_.reset();
+    textures_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
+}
+
+std::string SdlRenderer::backendName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || info.name == nullptr)
+        return "unknown";
+    return info.name;
+}
+
+void SdlRenderer::renderFrame(const DrawList& list, Size canvas) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawList(list, viewTransform(canvas, static_cast<float>(w), static_cast<float>(h)));
+    SDL_RenderPresent(renderer_);
+}
+
+std::optional<Image> SdlRenderer::renderToImage(const DrawList& list, Size canvas, int width,
+                                                int height) {
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, width, height);
+    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+        SDL_Log("cannot draw into an image: %s", SDL_GetError());
+        if (target)
+            SDL_DestroyTexture(target);
+        return std::nullopt;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawList(list, viewTransform(canvas, static_cast<float>(width), static_cast<float>(height)));
+
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+    // RGBA32 is the byte order R, G, B, A whatever the machine's endianness.
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                     width * 4) == 0;
+    if (!read)
+        SDL_Log("cannot read the image back: %s", SDL_GetError());
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    if (!read)
+        return std::nullopt;
+    return image;
+}
+
+bool SdlRenderer::savePng(const Image& image, const std::filesystem::path& path) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+        image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr)
+        return false;
+    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+std::optional<Size> SdlRenderer::measureText(const std::string& text,
+                                             const std::filesystem::path& font, float size) {
+    return texts_->measure(text, font, size);
+}
+
+void SdlRenderer::invalidate() {
+    textures_->invalidate();
+    texts_->clearTexts();
+}
+
+void SdlRenderer::drawList(const DrawList& list, const Affine& view) {
+    for (const DrawCommand& command : list.commands()) {
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, SpriteDraw>)
+                    drawSprite(c, view);
+                if constexpr (std::is_same_v<T, ProgressDraw>)
+                    drawProgress(c, view);
+                if constexpr (std::is_same_v<T, TextDraw>)
+                    drawText(c, view);
+                if constexpr (std::is_same_v<T, ParticlesDraw>)
+                    drawParticles(c, view);
+            },
+            command);
+    }
+}
+
+void SdlRenderer::drawImage(SDL_Texture* texture, const Affine& m, Size image, Color4B color,
+                            bool flipX, bool flipY) {
+    if (color.a == 0)
+        return;
+    if (m.isSkewFree()) {
+        auto copy = placeRotatedCopy(m, image);
+        if (!copy)
+            return;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_FRect dst{copy->x, copy->y, copy->width, copy->height};
+        SDL_FPoint centre{copy->width / 2, copy->height / 2};
+        int flip = SDL_FLIP_NONE;
+        if (copy->flipHorizontal != flipX)
+            flip |= SDL_FLIP_HORIZONTAL;
+        if (copy->flipVertical != flipY)
+            flip |= SDL_FLIP_VERTICAL;
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, copy->angle, &centre,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // Skewed: two triangles, tinted through the vertex colours.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    SDL_Color tint = toSdl(color);
+    std::array<SDL_Vertex, 4> quad{
+        vertex(m.apply({0, 0}), tint, u0, v0),
+        vertex(m.apply({image.width, 0}), tint, u1, v0),
+        vertex(m.apply({image.width, image.height}), tint, u1, v1),
+        vertex(m.apply({0, image.height}), tint, u0, v1),
+    };
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, quad.data(), 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
+    if (!sprite.texture)
+        return;
+    SDL_Texture* texture = textures_->textureFor(*sprite.texture);
+    if (texture == nullptr)
+        return;
+    SDL_SetTextureBlendMode(texture, blendModeFor(sprite.blend));
+    drawImage(texture, imageToTarget(view * sprite.transform, sprite.size), sprite.size,
+              sprite.color, sprite.flipX, sprite.flipY);
+}
+
+void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view) {
+    const SpriteDraw& sprite = progress.sprite;
+    Size size = sprite.size;
+    if (!sprite.texture || size.width <= 0 || size.height <= 0)
+        return;
+    SDL_Texture* texture = textures_->textureFor(*sprite.texture);
+    if (texture == nullptr)
+        return;
+
+    // The shown part as a fan (radial) or a quad (bar) in content coordinates.
+    std::vector<Vec2> points;
+    std::vector<int> indices;
+    if (progress.radial) {
+        Vec2 centre{progress.midpoint.x * size.width, progress.midpoint.y * size.height};
+        points = radialFan(size, centre, progress.percentage, progress.reverse);
+        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
+            indices.insert(indices.end(), {0, i, i + 1});
+        }
+    } else {
+        Rect r = barRect(progress.midpoint, progress.barChangeRate, progress.percentage);
+        if (r.size.width <= 0 || r.size.height <= 0)
+            return;
+        for (Vec2 corner : {Vec2{r.minX(), r.minY()}, Vec2{r.maxX(), r.minY()},
+                            Vec2{r.maxX(), r.maxY()}, Vec2{r.minX(), r.maxY()}}) {
+            points.push_back({corner.x * size.width, corner.y * size.height});
+        }
+        indices = {0, 1, 2, 0, 2, 3};
+    }
+    if (indices.empty())
+        return;
+
+    Affine toTarget = view * sprite.transform;
+    SDL_Color tint = toSdl(sprite.color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (Vec2 p : points) {
+        float u = p.x / size.width, v = 1.0f - p.y / size.height;  // image rows run down
+        if (sprite.flipX)
+            u = 1.0f - u;
+        if (sprite.flipY)
+            v = 1.0f - v;
+        vertices.push_back(vertex(toTarget.apply(p), tint, u, v));
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, blendModeFor(sprite.blend));
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
+    const SdlTextCache::Text* made = texts_->text(text.text, text.font, text.fontSize);
+    if (made == nullptr)
+        return;
+    Size image{static_cast<float>(made->width), static_cast<float>(made->height)};
+    // The rendered text sits in the middle of the label's content rectangle.
+    Affine centred{
+        1, 0, 0, 1, (text.size.width - image.width) / 2, (text.size.height - image.height) / 2};
+    drawImage(made->texture, imageToTarget(view * text.transform * centred, image), image,
+              text.color, false, false);
+}
+
+void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& view) {
+    if (!particles.texture || particles.particles.empty())
+        return;
+    SDL_Texture* texture = textures_->textureFor(*particles.texture);
+    if (texture == nullptr)
+        return;
+
+    // One batch for the whole system: a quad per particle, turned clockwise by its rotation.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(particles.particles.size() * 4);
+    indices.reserve(particles.particles.size() * 6);
+    for (const ParticleQuad& q : particles.particles) {
+        float half = q.size / 2;
+        float rad = degreesToRadians(q.rotation);
+        float c = std::cos(rad), s = std::sin(rad);
+        SDL_Color color{toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)};
+        auto corner = [&](float x, float y) {
+            // Clockwise on the canvas, whose y axis points up.
+            return view.apply({q.position.x + x * c + y * s, q.position.y - x * s + y * c});
+        };
+        int base = static_cast<int>(vertices.size());
+        vertices.push_back(vertex(corner(-half, half), color, 0, 0));
+        vertices.push_back(vertex(corner(half, half), color, 1, 0));
+        vertices.push_back(vertex(corner(half, -half), color, 1, 1));
+        vertices.push_back(vertex(corner(-half, -half), color, 0, 1));
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, blendModeFor(particles.blend));
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+}  // namespace engine::sdl

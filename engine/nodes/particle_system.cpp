@@ -134,6 +134,10 @@ void ParticleSystem::resetSystem() {
     active_ = def_.maxParticles > 0;
 }
 
+std::size_t ParticleSystem::particleCount() const {
+    return particles_.size();
+}
+
 void ParticleSystem::onEnter() {
     Node::onEnter();
     lastTime_ = current().director().time();

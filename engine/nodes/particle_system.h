@@ -13,7 +13,7 @@
 namespace engine {
 
 class ParticleSystem : public Node {
-public:
+  public:
     ParticleSystem();
     ~ParticleSystem() override;
     static std::unique_ptr<ParticleSystem> create(const std::string& file);
@@ -27,17 +27,17 @@ public:
     bool isActive() const { return active_; }
     void stopSystem();
     void resetSystem();
-    std::size_t particleCount() const { return particles_.size(); }
+    std::size_t particleCount() const;
     const ParticleDefinition& definition() const { return def_; }
 
     void onEnter() override;
     void onExit() override;
     void describe(NodeDescription& out) const override;
 
-protected:
+  protected:
     void draw(DrawList& out, const Affine& world) const override;
 
-private:
+  private:
     struct Particle;
     void update(float dt);
     void emit();

@@ -1,0 +1,107 @@
+// Textures shared by name, purged when unused, kept alive by the sprites that show them.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/nodes/sprite.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+std::vector<std::string> logLines(engine::Engine& e) {
+    std::vector<std::string> lines;
+    for (const auto& event : e.events().ofKind("log"))
+        lines.push_back(event.text("text"));
+    return lines;
+}
+
+class TextureCacheTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        t.addImage("a.png", 10, 20);
+        t.addImage("b.png", 4, 4);
+    }
+    engine::TextureCache& cache() { return t->textures(); }
+    testing_support::TestEngine t;
+};
+
+TEST_F(TextureCacheTest, SameNameGivesTheSameTexture) {
+    auto first = cache().load("a.png");
+    auto second = cache().load("a.png");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->size, (engine::Size{10, 20}));
+    EXPECT_EQ(cache().count(), 1u);
+    EXPECT_EQ(cache().bytesHeld(), 10u * 20u * 4u);
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedKeepsOnlyWhatSpritesShow) {
+    auto shown = engine::Sprite::create("a.png");
+    cache().load("b.png");
+    ASSERT_EQ(cache().count(), 2u);
+
+    cache().removeUnusedTextures();
+    EXPECT_TRUE(cache().contains("a.png"));
+    EXPECT_FALSE(cache().contains("b.png"));
+    EXPECT_EQ(cache().bytesHeld(), 10u * 20u * 4u);
+
+    shown.reset();
+    cache().removeUnusedTextures();
+    EXPECT_EQ(cache().count(), 0u);
+    EXPECT_EQ(cache().bytesHeld(), 0u);
+}
+
+TEST_F(TextureCacheTest, RemoveAllLeavesSpritesTheirTextures) {
+    auto sprite = engine::Sprite::create("a.png");
+    auto before = sprite->texture();
+    cache().removeAllTextures();
+    EXPECT_EQ(cache().count(), 0u);
+    EXPECT_EQ(cache().bytesHeld(), 0u);
+    ASSERT_TRUE(sprite->texture());
+    EXPECT_EQ(sprite->texture(), before);
+    EXPECT_EQ(sprite->contentSize(), (engine::Size{10, 20}));
+}
+
+TEST_F(TextureCacheTest, LostContextReachesTexturesOnlySpritesHold) {
+    auto sprite = engine::Sprite::create("a.png");
+    cache().removeAllTextures();  // now only the sprite holds a.png
+    auto cached = cache().load("b.png");
+    sprite->texture()->gpu = std::make_shared<int>(1);
+    cached->gpu = std::make_shared<int>(2);
+
+    cache().releaseGpuCopies();
+    EXPECT_FALSE(sprite->texture()->gpu);
+    EXPECT_FALSE(cached->gpu);
+}
+
+TEST_F(TextureCacheTest, MissingOrBrokenNameLogsOnceAndGivesNull) {
+    std::ofstream(t.assets() / "text.png") << "not an image at all";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(cache().load("gone.png"));
+        EXPECT_FALSE(cache().load("text.png"));
+    }
+    EXPECT_EQ(logLines(*t),
+              (std::vector<std::string>{"texture: cannot load 'gone.png': no such file",
+                                        "texture: cannot load 'text.png': not a PNG image"}));
+    EXPECT_EQ(cache().count(), 0u);
+}
+
+TEST_F(TextureCacheTest, EncodedImagesAreKeptUnderTheirKey) {
+    std::ifstream in(t.assets() / "b.png", std::ios::binary);
+    std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+    auto texture = cache().addEncoded("fx.plist#texture", png);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size, (engine::Size{4, 4}));
+    EXPECT_EQ(texture->encoded, png);
+    EXPECT_TRUE(texture->path.empty());
+    EXPECT_EQ(cache().addEncoded("fx.plist#texture", png), texture);
+
+    EXPECT_FALSE(cache().addEncoded("junk#texture", {1, 2, 3}));
+    EXPECT_EQ(logLines(*t),
+              (std::vector<std::string>{"texture: cannot load 'junk#texture': not a PNG image"}));
+}
+
+}  // namespace

@@ -33,9 +33,9 @@ std::unique_ptr<engine::Scene> buildScene() {
         Sprite* s = layer->addChild(Sprite::create());
         s->setContentSize({64, 64});
         s->setPosition(static_cast<float>(i % 20) * 50, static_cast<float>(i / 20) * 70);
-        s->runAction(RepeatForever::create(Spawn::create(
-            MoveBy::create(2.0f, {30, 0}), JumpBy::create(2.0f, {0, 0}, 40, 2),
-            RotateBy::create(2.0f, 360), ScaleTo::create(2.0f, 1.5f))));
+        s->runAction(RepeatForever::create(
+            Spawn::create(MoveBy::create(2.0f, {30, 0}), JumpBy::create(2.0f, {0, 0}, 40, 2),
+                          RotateBy::create(2.0f, 360), ScaleTo::create(2.0f, 1.5f))));
     }
     return scene;
 }
@@ -44,7 +44,8 @@ void BM_MainLoopStep200Sprites(benchmark::State& state) {
     auto engine = makeEngine();
     engine->director().runWithScene(buildScene());
     engine->director().step(1.0f / 60);
-    for (auto _ : state) engine->director().step(1.0f / 60);
+    for (auto _ : state)
+        engine->director().step(1.0f / 60);
 }
 BENCHMARK(BM_MainLoopStep200Sprites);
 

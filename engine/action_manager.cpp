@@ -50,15 +50,16 @@ void ActionManager::removeByTag(int tag, const Node* target) {
 
 Action* ActionManager::getByTag(int tag, const Node* target) const {
     for (const Entry& e : entries_) {
-        if (e.target == target && !e.dead && e.action->tag() == tag) return e.action.get();
+        if (e.target == target && !e.dead && e.action->tag() == tag)
+            return e.action.get();
     }
     return nullptr;
 }
 
 std::size_t ActionManager::countFor(const Node* target) const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.target == target && !e.dead;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [&](const Entry& e) { return e.target == target && !e.dead; }));
 }
 
 std::size_t ActionManager::count() const {
@@ -70,7 +71,8 @@ void ActionManager::update(float dt) {
     ++updating_;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (entries_[i].dead || !entries_[i].target->isRunning()) continue;
+        if (entries_[i].dead || !entries_[i].target->isRunning())
+            continue;
         // The vector may grow during the step; the action itself stays where it is.
         Action* action = entries_[i].action.get();
         action->step(dt);
@@ -84,7 +86,8 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::sweep() {
-    if (updating_ > 0) return;
+    if (updating_ > 0)
+        return;
     std::erase_if(entries_, [](const Entry& e) { return e.dead; });
 }
 

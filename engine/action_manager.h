@@ -13,7 +13,7 @@ class Action;
 class Node;
 
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     // Starts the action on the node at once (it reads its start values now) and keeps it.
@@ -28,7 +28,7 @@ public:
     // Advances every live action by dt seconds; actions started during the pass wait.
     void update(float dt);
 
-private:
+  private:
     struct Entry {
         std::unique_ptr<Action> action;
         Node* target = nullptr;

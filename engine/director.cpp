@@ -10,12 +10,15 @@ Director::Director(Engine& engine) : engine_(engine) {}
 
 Director::~Director() {
     pending_.reset();
-    if (running_ && running_->isRunning()) running_->onExit();
+    if (running_ && running_->isRunning())
+        running_->onExit();
     running_.reset();
     graveyard_.clear();
 }
 
-void Director::setDesignResolution(Size design, ResolutionPolicy) { design_ = design; }
+void Director::setDesignResolution(Size design, ResolutionPolicy) {
+    design_ = design;
+}
 
 Size Director::winSize() const {
     return design_.width > 0 && design_.height > 0 ? design_ : frame_;
@@ -47,14 +50,20 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
                                                    : running_->children().front()->className()}});
 }
 
-void Director::replaceScene(std::unique_ptr<Scene> scene) { pending_ = std::move(scene); }
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    pending_ = std::move(scene);
+}
 
-void Director::destroyLater(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
+void Director::destroyLater(std::unique_ptr<Node> node) {
+    graveyard_.push_back(std::move(node));
+}
 
 void Director::applyPendingScene() {
-    if (!pending_) return;
+    if (!pending_)
+        return;
     std::unique_ptr<Scene> old = std::move(running_);
-    if (old && old->isRunning()) old->onExit();
+    if (old && old->isRunning())
+        old->onExit();
     old.reset();  // with every node, action and timer it owns
     std::unique_ptr<Scene> next = std::move(pending_);
     runWithScene(std::move(next));
@@ -69,16 +78,19 @@ void Director::step(float dt) {
         engine_.scheduler().update(dt);
         engine_.actions().update(dt);
     }
-    if (drawsEveryStep_) drawScene();
+    if (drawsEveryStep_)
+        drawScene();
 }
 
 void Director::collectDrawList(DrawList& out) const {
-    if (running_) running_->visit(out, Affine{});
+    if (running_)
+        running_->visit(out, Affine{});
 }
 
 void Director::drawScene() {
     Renderer* renderer = engine_.renderer();
-    if (!renderer) return;
+    if (!renderer)
+        return;
     DrawList list;
     collectDrawList(list);
     renderer->renderFrame(list, winSize());
@@ -86,7 +98,8 @@ void Director::drawScene() {
 
 void Director::restoreGraphics() {
     engine_.textures().releaseGpuCopies();
-    if (Renderer* renderer = engine_.renderer()) renderer->invalidate();
+    if (Renderer* renderer = engine_.renderer())
+        renderer->invalidate();
 }
 
 }  // namespace engine

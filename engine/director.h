@@ -26,7 +26,7 @@ class DrawList;
 enum class ResolutionPolicy { ExactFit };
 
 class Director {
-public:
+  public:
     explicit Director(Engine& engine);
     ~Director();
 
@@ -71,7 +71,7 @@ public:
     // The rendering context was lost and made again: textures are reloaded by name on use.
     void restoreGraphics();
 
-private:
+  private:
     void applyPendingScene();
     Engine& engine_;
     std::unique_ptr<Scene> running_;

@@ -20,8 +20,8 @@ Engine::Engine(EngineConfig config)
       echoLog_(config.echoLog),
       random_(config.seed),
       settings_(config.writableDir / config.settingsFile),
-      sound_(config.assetDir, config.sound ? std::move(config.sound)
-                                           : std::make_unique<SilentSoundBackend>()),
+      sound_(config.assetDir,
+             config.sound ? std::move(config.sound) : std::make_unique<SilentSoundBackend>()),
       host_(config.host ? std::move(config.host) : std::make_unique<RecordingHostBackend>()),
       renderer_(std::move(config.renderer)),
       textures_(config.assetDir),
@@ -35,15 +35,22 @@ Engine::~Engine() {
     application_.reset();
 }
 
-Engine::Registration::Registration(Engine* e) : engine(e) { liveEngines().push_back(e); }
+Engine::Registration::Registration(Engine* e) : engine(e) {
+    liveEngines().push_back(e);
+}
 
-Engine::Registration::~Registration() { std::erase(liveEngines(), engine); }
+Engine::Registration::~Registration() {
+    std::erase(liveEngines(), engine);
+}
 
 Engine& current() {
-    if (liveEngines().empty()) throw std::logic_error("no engine is running");
+    if (liveEngines().empty())
+        throw std::logic_error("no engine is running");
     return *liveEngines().back();
 }
 
-bool hasCurrent() { return !liveEngines().empty(); }
+bool hasCurrent() {
+    return !liveEngines().empty();
+}
 
 }  // namespace engine

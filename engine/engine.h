@@ -31,7 +31,7 @@ struct EngineConfig {
     std::filesystem::path writableDir = ".";
     std::string settingsFile = "settings.tsv";  // inside writableDir
     std::uint32_t seed = 1;
-    std::string language = "en";  // two-letter device language
+    std::string language = "en";          // two-letter device language
     std::unique_ptr<SoundBackend> sound;  // null: silent
     std::unique_ptr<HostBackend> host;    // null: recording, every method present
     std::unique_ptr<Renderer> renderer;   // null: nothing is drawn
@@ -39,7 +39,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -68,7 +68,7 @@ public:
     Application* application() { return application_.get(); }
     void setApplication(std::unique_ptr<Application> app) { application_ = std::move(app); }
 
-private:
+  private:
     // Makes this engine the current one for as long as any member lives.
     struct Registration {
         explicit Registration(Engine* engine);
@@ -99,14 +99,30 @@ private:
 Engine& current();
 bool hasCurrent();
 
-inline Director& director() { return current().director(); }
-inline SoundPlayer& sound() { return current().sound(); }
-inline SettingsStore& settings() { return current().settings(); }
-inline TextureCache& textures() { return current().textures(); }
-inline HostCalls& host() { return current().host(); }
-inline Random& random() { return current().random(); }
-inline EventLog& events() { return current().events(); }
+inline Director& director() {
+    return current().director();
+}
+inline SoundPlayer& sound() {
+    return current().sound();
+}
+inline SettingsStore& settings() {
+    return current().settings();
+}
+inline TextureCache& textures() {
+    return current().textures();
+}
+inline HostCalls& host() {
+    return current().host();
+}
+inline Random& random() {
+    return current().random();
+}
+inline EventLog& events() {
+    return current().events();
+}
 // A uniform integer in 0..n-1 and a uniform real in [a, a + b) from the game's generator.
-inline std::uint32_t random32() { return current().random().next32(); }
+inline std::uint32_t random32() {
+    return current().random().next32();
+}
 
 }  // namespace engine

@@ -11,13 +11,15 @@ void KeyDispatcher::add(Layer* layer) {
         pending_.push_back({layer, true});
         return;
     }
-    if (!has(layer)) layers_.push_back(layer);
+    if (!has(layer))
+        layers_.push_back(layer);
 }
 
 void KeyDispatcher::remove(Layer* layer) {
     std::replace(layers_.begin(), layers_.end(), layer, static_cast<Layer*>(nullptr));
     std::erase_if(pending_, [&](const auto& p) { return p.first == layer && p.second; });
-    if (dispatching_ == 0) std::erase(layers_, nullptr);
+    if (dispatching_ == 0)
+        std::erase(layers_, nullptr);
 }
 
 bool KeyDispatcher::has(const Layer* layer) const {
@@ -27,14 +29,16 @@ bool KeyDispatcher::has(const Layer* layer) const {
 void KeyDispatcher::back() {
     ++dispatching_;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
-        if (layers_[i]) layers_[i]->onKeyBack();
+        if (layers_[i])
+            layers_[i]->onKeyBack();
     }
     --dispatching_;
     std::erase(layers_, nullptr);
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& [layer, adding] : pending) {
-        if (adding) add(layer);
+        if (adding)
+            add(layer);
     }
 }
 

@@ -9,13 +9,13 @@ namespace engine {
 class Layer;
 
 class KeyDispatcher {
-public:
+  public:
     void add(Layer* layer);
     void remove(Layer* layer);
     bool has(const Layer* layer) const;
     void back();
 
-private:
+  private:
     std::vector<Layer*> layers_;
     std::vector<std::pair<Layer*, bool>> pending_;  // (layer, add?)
     int dispatching_ = 0;

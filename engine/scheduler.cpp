@@ -27,14 +27,16 @@ void Scheduler::schedule(TimerKey key, std::function<void()> callback, float int
 
 void Scheduler::unschedule(const TimerKey& key) {
     for (Timer& t : timers_) {
-        if (!t.dead && t.key == key) t.dead = true;
+        if (!t.dead && t.key == key)
+            t.dead = true;
     }
     sweep();
 }
 
 void Scheduler::unscheduleAllFor(const void* owner) {
     for (Timer& t : timers_) {
-        if (t.key.target == owner) t.dead = true;
+        if (t.key.target == owner)
+            t.dead = true;
     }
     sweep();
 }
@@ -51,7 +53,8 @@ std::size_t Scheduler::count() const {
 
 void Scheduler::fire(Timer& timer) {
     ++timer.timesRun;
-    if (timer.repeat != kRepeatForever && timer.timesRun > timer.repeat) timer.dead = true;
+    if (timer.repeat != kRepeatForever && timer.timesRun > timer.repeat)
+        timer.dead = true;
     // Copy: the call-back may unschedule (or replace) this very timer.
     auto callback = timer.callback;
     callback();
@@ -61,18 +64,22 @@ void Scheduler::update(float dt) {
     ++updating_;
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (timers_[i].dead) continue;
-        if (timers_[i].owner && !timers_[i].owner->isRunning()) continue;
+        if (timers_[i].dead)
+            continue;
+        if (timers_[i].owner && !timers_[i].owner->isRunning())
+            continue;
         Timer& t = timers_[i];
         t.elapsed += dt;
         if (t.waitingForDelay) {
-            if (t.elapsed + kTimeSlack < t.delay) continue;
+            if (t.elapsed + kTimeSlack < t.delay)
+                continue;
             t.elapsed -= t.delay;
             t.waitingForDelay = false;
             fire(timers_[i]);
             continue;
         }
-        if (t.elapsed + kTimeSlack < t.interval) continue;
+        if (t.elapsed + kTimeSlack < t.interval)
+            continue;
         // Carry the remainder, but never more than one interval, so a long frame fires once.
         t.elapsed = t.interval > 0 ? std::min(t.elapsed - t.interval, t.interval) : 0;
         fire(timers_[i]);
@@ -82,7 +89,8 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::sweep() {
-    if (updating_ > 0) return;
+    if (updating_ > 0)
+        return;
     std::erase_if(timers_, [](const Timer& t) { return t.dead; });
 }
 

@@ -43,7 +43,7 @@ struct TimerKey {
 };
 
 class Scheduler {
-public:
+  public:
     // Starts a timer; a timer already running under the same key is replaced by the new one.
     void schedule(TimerKey key, std::function<void()> callback, float interval, unsigned repeat,
                   float delay, const Node* owner);
@@ -58,7 +58,7 @@ public:
     // Number of live timers (for inspection and tests).
     std::size_t count() const;
 
-private:
+  private:
     struct Timer {
         TimerKey key;
         std::function<void()> callback;

@@ -9,7 +9,8 @@
 namespace engine {
 
 void Simulator::frames(int n) {
-    for (int i = 0; i < n; ++i) engine_.director().step(kFrame);
+    for (int i = 0; i < n; ++i)
+        engine_.director().step(kFrame);
 }
 
 void Simulator::wait(double seconds) {
@@ -41,25 +42,32 @@ void Simulator::tap(Vec2 canvas) {
     frames(1);
 }
 
-void Simulator::back() { engine_.keys().back(); }
+void Simulator::back() {
+    engine_.keys().back();
+}
 
 namespace {
 
 // Depth-first in drawing order; the last match is the one drawn on top.
 void findShown(Node& node, const std::string& image, Node*& found) {
-    if (!node.isVisible()) return;
+    if (!node.isVisible())
+        return;
     const auto& kids = node.children();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) findShown(*kids[i], image, found);
-    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->imageName() == image) found = &node;
-    for (; i < kids.size(); ++i) findShown(*kids[i], image, found);
+    for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
+        findShown(*kids[i], image, found);
+    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->imageName() == image)
+        found = &node;
+    for (; i < kids.size(); ++i)
+        findShown(*kids[i], image, found);
 }
 
 }  // namespace
 
 Node* Simulator::findImage(const std::string& image) const {
     Scene* scene = engine_.director().runningScene();
-    if (!scene) return nullptr;
+    if (!scene)
+        return nullptr;
     Node* found = nullptr;
     findShown(*scene, image, found);
     return found;
@@ -67,13 +75,15 @@ Node* Simulator::findImage(const std::string& image) const {
 
 std::optional<Vec2> Simulator::imageCentre(const std::string& image) const {
     Node* node = findImage(image);
-    if (!node) return std::nullopt;
+    if (!node)
+        return std::nullopt;
     return node->worldBoundingBox().center();
 }
 
 bool Simulator::tapImage(const std::string& image) {
     auto centre = imageCentre(image);
-    if (!centre) return false;
+    if (!centre)
+        return false;
     tap(*centre);
     return true;
 }

@@ -13,7 +13,7 @@ namespace engine {
 class Node;
 
 class Simulator {
-public:
+  public:
     static constexpr float kFrame = 1.0f / 60.0f;
     explicit Simulator(Engine& engine) : engine_(engine) {}
 
@@ -36,7 +36,7 @@ public:
     // Taps the centre of the node showing the image; false when there is none.
     bool tapImage(const std::string& image);
 
-private:
+  private:
     Engine& engine_;
 };
 

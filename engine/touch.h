@@ -7,7 +7,7 @@
 namespace engine {
 
 class Touch {
-public:
+  public:
     Touch(int id, Vec2 view) : id_(id), view_(view), previousView_(view), startView_(view) {}
     int id() const { return id_; }
     Vec2 locationInView() const { return view_; }
@@ -21,7 +21,7 @@ public:
         view_ = view;
     }
 
-private:
+  private:
     int id_;
     Vec2 view_, previousView_, startView_;
 };

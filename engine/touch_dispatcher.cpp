@@ -8,7 +8,8 @@
 namespace engine {
 
 TouchTarget::~TouchTarget() {
-    if (hasCurrent()) current().touches().removeTargeted(this);
+    if (hasCurrent())
+        current().touches().removeTargeted(this);
 }
 
 struct TouchDispatcher::Handler {
@@ -22,7 +23,8 @@ TouchDispatcher::TouchDispatcher() = default;
 TouchDispatcher::~TouchDispatcher() = default;
 
 void TouchDispatcher::addTargeted(TouchTarget* target, int priority, bool swallows) {
-    if (!target) return;
+    if (!target)
+        return;
     auto handler = std::make_unique<Handler>(Handler{target, priority, swallows, {}});
     if (dispatching_ > 0) {
         toAdd_.push_back(std::move(handler));
@@ -37,10 +39,12 @@ void TouchDispatcher::addTargeted(TouchTarget* target, int priority, bool swallo
 
 void TouchDispatcher::removeTargeted(TouchTarget* target) {
     for (auto& h : handlers_) {
-        if (h->target == target) h->target = nullptr;
+        if (h->target == target)
+            h->target = nullptr;
     }
     std::erase_if(toAdd_, [&](const auto& h) { return h->target == target; });
-    if (dispatching_ == 0) std::erase_if(handlers_, [](const auto& h) { return h->target == nullptr; });
+    if (dispatching_ == 0)
+        std::erase_if(handlers_, [](const auto& h) { return h->target == nullptr; });
 }
 
 void TouchDispatcher::addLayer(Layer* layer) {
@@ -56,16 +60,19 @@ void TouchDispatcher::addLayer(Layer* layer) {
 void TouchDispatcher::removeLayer(Layer* layer) {
     std::replace(layers_.begin(), layers_.end(), layer, static_cast<Layer*>(nullptr));
     std::erase(layersToAdd_, layer);
-    if (dispatching_ == 0) std::erase(layers_, nullptr);
+    if (dispatching_ == 0)
+        std::erase(layers_, nullptr);
 }
 
 bool TouchDispatcher::hasTargeted(const TouchTarget* target) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h->target == target; });
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [&](const auto& h) { return h->target == target; });
 }
 
 int TouchDispatcher::priorityOf(const TouchTarget* target) const {
     for (const auto& h : handlers_) {
-        if (h->target == target) return h->priority;
+        if (h->target == target)
+            return h->priority;
     }
     return -1000000;
 }
@@ -82,16 +89,20 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Point>& point
             touches.push_back(it->second.get());
         }
     }
-    if (!touches.empty()) deliver(phase, touches);
+    if (!touches.empty())
+        deliver(phase, touches);
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-        for (const Point& p : points) touches_.erase(p.id);
+        for (const Point& p : points)
+            touches_.erase(p.id);
     }
 }
 
 void TouchDispatcher::cancelAll() {
     std::vector<Point> points;
-    for (const auto& [id, touch] : touches_) points.push_back({id, touch->locationInView()});
-    if (!points.empty()) dispatch(TouchPhase::Cancelled, points);
+    for (const auto& [id, touch] : touches_)
+        points.push_back({id, touch->locationInView()});
+    if (!points.empty())
+        dispatch(TouchPhase::Cancelled, points);
 }
 
 void TouchDispatcher::deliver(TouchPhase phase, std::vector<Touch*>& touches) {
@@ -101,14 +112,17 @@ void TouchDispatcher::deliver(TouchPhase phase, std::vector<Touch*>& touches) {
     for (Touch* touch : touches) {
         for (std::size_t i = 0; i < handlers_.size(); ++i) {
             Handler& h = *handlers_[i];
-            if (!h.target) continue;
+            if (!h.target)
+                continue;
             bool claimedNow = false;
             if (phase == TouchPhase::Began) {
                 claimedNow = h.target->onTouchBegan(*touch);
-                if (claimedNow && h.target) h.claimed.push_back(touch);
+                if (claimedNow && h.target)
+                    h.claimed.push_back(touch);
             } else if (std::find(h.claimed.begin(), h.claimed.end(), touch) != h.claimed.end()) {
                 claimedNow = true;
-                if (phase == TouchPhase::Moved) h.target->onTouchMoved(*touch);
+                if (phase == TouchPhase::Moved)
+                    h.target->onTouchMoved(*touch);
                 if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
                     std::erase(h.claimed, touch);
                     if (phase == TouchPhase::Ended) {
@@ -128,17 +142,27 @@ void TouchDispatcher::deliver(TouchPhase phase, std::vector<Touch*>& touches) {
     if (!unswallowed.empty()) {
         for (std::size_t i = 0; i < layers_.size(); ++i) {
             Layer* layer = layers_[i];
-            if (!layer) continue;
+            if (!layer)
+                continue;
             switch (phase) {
-                case TouchPhase::Began: layer->onTouchesBegan(unswallowed); break;
-                case TouchPhase::Moved: layer->onTouchesMoved(unswallowed); break;
-                case TouchPhase::Ended: layer->onTouchesEnded(unswallowed); break;
-                case TouchPhase::Cancelled: layer->onTouchesCancelled(unswallowed); break;
+                case TouchPhase::Began:
+                    layer->onTouchesBegan(unswallowed);
+                    break;
+                case TouchPhase::Moved:
+                    layer->onTouchesMoved(unswallowed);
+                    break;
+                case TouchPhase::Ended:
+                    layer->onTouchesEnded(unswallowed);
+                    break;
+                case TouchPhase::Cancelled:
+                    layer->onTouchesCancelled(unswallowed);
+                    break;
             }
         }
     }
     --dispatching_;
-    if (dispatching_ == 0) applyPending();
+    if (dispatching_ == 0)
+        applyPending();
 }
 
 void TouchDispatcher::applyPending() {
@@ -146,10 +170,12 @@ void TouchDispatcher::applyPending() {
     std::erase(layers_, nullptr);
     auto adds = std::move(toAdd_);
     toAdd_.clear();
-    for (auto& h : adds) addTargeted(h->target, h->priority, h->swallows);
+    for (auto& h : adds)
+        addTargeted(h->target, h->priority, h->swallows);
     auto layerAdds = std::move(layersToAdd_);
     layersToAdd_.clear();
-    for (Layer* l : layerAdds) addLayer(l);
+    for (Layer* l : layerAdds)
+        addLayer(l);
 }
 
 }  // namespace engine

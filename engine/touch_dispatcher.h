@@ -17,7 +17,7 @@ class Layer;
 
 // A single-touch handler (menus, scroll strips).
 class TouchTarget {
-public:
+  public:
     // A target that goes away takes its registration with it.
     virtual ~TouchTarget();
     // Return true to claim the touch.
@@ -30,7 +30,7 @@ public:
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
 class TouchDispatcher {
-public:
+  public:
     TouchDispatcher();
     ~TouchDispatcher();
 
@@ -51,7 +51,7 @@ public:
     // Cancels every touch still down (used when the app goes to the background).
     void cancelAll();
 
-private:
+  private:
     struct Handler;
     void deliver(TouchPhase phase, std::vector<Touch*>& touches);
     void applyPending();

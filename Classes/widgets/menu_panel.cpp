@@ -6,7 +6,8 @@ namespace tumblekin {
 
 std::unique_ptr<MenuPanel> MenuPanel::createWithArray(Items items) {
     auto panel = std::make_unique<MenuPanel>();
-    if (!panel->initWithArray(std::move(items))) return nullptr;
+    if (!panel->initWithArray(std::move(items)))
+        return nullptr;
     return panel;
 }
 

@@ -10,7 +10,7 @@
 namespace tumblekin {
 
 class MenuPanel : public engine::Menu {
-public:
+  public:
     static constexpr int kPriority = 0;
 
     template <class... I>
@@ -26,7 +26,7 @@ public:
     // Null when the menu cannot be initialised.
     static std::unique_ptr<MenuPanel> createWithArray(Items items);
 
-protected:
+  protected:
     void registerWithTouchDispatcher() override;
 };
 

@@ -12,7 +12,8 @@ std::unique_ptr<Sequence> pressPulse(float base) {
 void runPressPulse(Node& button, std::function<void()> then, float base) {
     button.stopAllActions();
     button.runAction(pressPulse(base));
-    button.runAction(Sequence::create(DelayTime::create(kPressDelay), CallFunc::create(std::move(then))));
+    button.runAction(
+        Sequence::create(DelayTime::create(kPressDelay), CallFunc::create(std::move(then))));
 }
 
 }  // namespace tumblekin

@@ -13,12 +13,15 @@ void ActionInterval::startWithTarget(Node* target) {
     elapsed_ = 0;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeSlack >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kTimeSlack >= duration_;
+}
 
 void ActionInterval::step(float dt) {
     elapsed_ += dt;
     double t = duration_ > 0 ? elapsed_ / duration_ : 1.0;
-    if (elapsed_ + kTimeSlack >= duration_) t = 1.0;
+    if (elapsed_ + kTimeSlack >= duration_)
+        t = 1.0;
     update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
 }
 

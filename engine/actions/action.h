@@ -10,7 +10,7 @@ namespace engine {
 class Node;
 
 class Action {
-public:
+  public:
     virtual ~Action() = default;
     // Binds the target and reads start values; also restarts a finished action.
     virtual void startWithTarget(Node* target) { target_ = target; }
@@ -25,41 +25,41 @@ public:
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     int tag_ = -1;
 };
 
 class FiniteTimeAction : public Action {
-public:
+  public:
     float duration() const { return duration_; }
 
-protected:
+  protected:
     explicit FiniteTimeAction(float duration) : duration_(duration) {}
     float duration_;
 };
 
 // An action that spreads its change over its duration.
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     bool isDone() const override;
     void step(float dt) override;
     double elapsed() const { return elapsed_; }
 
-protected:
+  protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
     double elapsed_ = 0;
 };
 
 // An action that acts at once, on its first step.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     bool isDone() const override { return done_; }
     void step(float dt) override;
 
-protected:
+  protected:
     ActionInstant() : FiniteTimeAction(0) {}
     bool done_ = false;
 };

@@ -23,13 +23,18 @@ void Animate::startWithTarget(Node* target) {
 
 void Animate::update(float t) {
     const int frames = static_cast<int>(animation_.frames.size());
-    if (frames == 0) return;
+    if (frames == 0)
+        return;
     auto* sprite = dynamic_cast<Sprite*>(target_);
-    if (!sprite) return;
+    if (!sprite)
+        return;
     const int total = frames * static_cast<int>(std::max(1u, animation_.loops));
-    int index = std::min(total - 1, static_cast<int>(std::floor(t * static_cast<float>(total) + 1e-4f)));
-    if (t >= 1.0f) index = total - 1;
-    if (index == shown_) return;
+    int index =
+        std::min(total - 1, static_cast<int>(std::floor(t * static_cast<float>(total) + 1e-4f)));
+    if (t >= 1.0f)
+        index = total - 1;
+    if (index == shown_)
+        return;
     shown_ = index;
     sprite->setTexture(animation_.frames[static_cast<std::size_t>(index % frames)]);
 }

@@ -17,13 +17,13 @@ struct Animation {
 };
 
 class Animate : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<Animate> create(Animation animation);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     const Animation& animation() const { return animation_; }
 
-private:
+  private:
     explicit Animate(Animation animation);
     Animation animation_;
     int shown_ = -1;

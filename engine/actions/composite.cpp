@@ -9,13 +9,15 @@ namespace {
 
 float totalDuration(const FiniteActions& parts) {
     float sum = 0;
-    for (const auto& p : parts) sum += p->duration();
+    for (const auto& p : parts)
+        sum += p->duration();
     return sum;
 }
 
 float longestDuration(const FiniteActions& parts) {
     float longest = 0;
-    for (const auto& p : parts) longest = std::max(longest, p->duration());
+    for (const auto& p : parts)
+        longest = std::max(longest, p->duration());
     return longest;
 }
 
@@ -23,7 +25,8 @@ float longestDuration(const FiniteActions& parts) {
 
 // ---- Sequence ----
 
-Sequence::Sequence(FiniteActions parts) : ActionInterval(totalDuration(parts)), parts_(std::move(parts)) {
+Sequence::Sequence(FiniteActions parts)
+    : ActionInterval(totalDuration(parts)), parts_(std::move(parts)) {
     double at = 0;
     for (const auto& p : parts_) {
         starts_.push_back(at);
@@ -42,7 +45,8 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (current_ < parts_.size() && currentStarted_) parts_[current_]->stop();
+    if (current_ < parts_.size() && currentStarted_)
+        parts_[current_]->stop();
     ActionInterval::stop();
 }
 
@@ -57,7 +61,8 @@ void Sequence::update(float t) {
             part.startWithTarget(target_);
             currentStarted_ = true;
         }
-        if (!over) break;
+        if (!over)
+            break;
         part.update(1);
         part.stop();
         ++current_;
@@ -72,7 +77,8 @@ void Sequence::update(float t) {
 
 // ---- Spawn ----
 
-Spawn::Spawn(FiniteActions parts) : ActionInterval(longestDuration(parts)), parts_(std::move(parts)) {}
+Spawn::Spawn(FiniteActions parts)
+    : ActionInterval(longestDuration(parts)), parts_(std::move(parts)) {}
 
 std::unique_ptr<Spawn> Spawn::createWithList(FiniteActions parts) {
     return std::unique_ptr<Spawn>(new Spawn(std::move(parts)));
@@ -81,12 +87,14 @@ std::unique_ptr<Spawn> Spawn::createWithList(FiniteActions parts) {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     finished_.assign(parts_.size(), false);
-    for (auto& p : parts_) p->startWithTarget(target);
+    for (auto& p : parts_)
+        p->startWithTarget(target);
 }
 
 void Spawn::stop() {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        if (!finished_[i]) parts_[i]->stop();
+        if (!finished_[i])
+            parts_[i]->stop();
     }
     ActionInterval::stop();
 }
@@ -94,7 +102,8 @@ void Spawn::stop() {
 void Spawn::update(float t) {
     const double now = t * static_cast<double>(duration_);
     for (std::size_t i = 0; i < parts_.size(); ++i) {
-        if (finished_[i]) continue;
+        if (finished_[i])
+            continue;
         FiniteTimeAction& part = *parts_[i];
         const bool over = t >= 1.0f || now + 1e-6 >= part.duration();
         if (over) {
@@ -110,7 +119,9 @@ void Spawn::update(float t) {
 // ---- Repeat ----
 
 Repeat::Repeat(std::unique_ptr<FiniteTimeAction> inner, unsigned times)
-    : ActionInterval(inner->duration() * static_cast<float>(times)), inner_(std::move(inner)), times_(times) {}
+    : ActionInterval(inner->duration() * static_cast<float>(times)),
+      inner_(std::move(inner)),
+      times_(times) {}
 
 std::unique_ptr<Repeat> Repeat::create(std::unique_ptr<FiniteTimeAction> inner, unsigned times) {
     return std::unique_ptr<Repeat>(new Repeat(std::move(inner), times));
@@ -119,29 +130,35 @@ std::unique_ptr<Repeat> Repeat::create(std::unique_ptr<FiniteTimeAction> inner, 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     finishedRuns_ = 0;
-    if (times_ > 0) inner_->startWithTarget(target);
+    if (times_ > 0)
+        inner_->startWithTarget(target);
 }
 
 void Repeat::stop() {
-    if (finishedRuns_ < times_) inner_->stop();
+    if (finishedRuns_ < times_)
+        inner_->stop();
     ActionInterval::stop();
 }
 
 void Repeat::update(float t) {
-    if (times_ == 0) return;
+    if (times_ == 0)
+        return;
     const double inner = inner_->duration();
     const double now = t * static_cast<double>(duration_);
-    const unsigned due = t >= 1.0f || inner <= 0
-                             ? times_
-                             : std::min(times_, static_cast<unsigned>(std::floor((now + 1e-6) / inner)));
+    const unsigned due =
+        t >= 1.0f || inner <= 0
+            ? times_
+            : std::min(times_, static_cast<unsigned>(std::floor((now + 1e-6) / inner)));
     while (finishedRuns_ < due) {
         inner_->update(1);
         inner_->stop();
         ++finishedRuns_;
-        if (finishedRuns_ < times_) inner_->startWithTarget(target_);
+        if (finishedRuns_ < times_)
+            inner_->startWithTarget(target_);
     }
     if (finishedRuns_ < times_) {
-        inner_->update(static_cast<float>(std::clamp((now - finishedRuns_ * inner) / inner, 0.0, 1.0)));
+        inner_->update(
+            static_cast<float>(std::clamp((now - finishedRuns_ * inner) / inner, 0.0, 1.0)));
     }
 }
 
@@ -158,12 +175,14 @@ void RepeatForever::startWithTarget(Node* target) {
 
 void RepeatForever::step(float dt) {
     inner_->step(dt);
-    if (!inner_->isDone()) return;
+    if (!inner_->isDone())
+        return;
     // Start the next round with the time left over from this one.
     const double overshoot = inner_->elapsed() - inner_->duration();
     inner_->stop();
     inner_->startWithTarget(target_);
-    if (inner_->duration() > 0 && overshoot > 0) inner_->step(static_cast<float>(overshoot));
+    if (inner_->duration() > 0 && overshoot > 0)
+        inner_->step(static_cast<float>(overshoot));
 }
 
 // ---- ReverseTime ----
@@ -185,6 +204,8 @@ void ReverseTime::stop() {
     ActionInterval::stop();
 }
 
-void ReverseTime::update(float t) { inner_->update(1 - t); }
+void ReverseTime::update(float t) {
+    inner_->update(1 - t);
+}
 
 }  // namespace engine

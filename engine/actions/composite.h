@@ -19,7 +19,7 @@ FiniteActions finiteActions(std::unique_ptr<A>... parts) {
 
 // Runs its parts one after the other; lasts as long as all of them together.
 class Sequence : public ActionInterval {
-public:
+  public:
     template <class... A>
     static std::unique_ptr<Sequence> create(std::unique_ptr<A>... parts) {
         return createWithList(finiteActions(std::move(parts)...));
@@ -29,7 +29,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     explicit Sequence(FiniteActions parts);
     FiniteActions parts_;
     std::vector<double> starts_;
@@ -39,7 +39,7 @@ private:
 
 // Runs its parts together; lasts as long as its longest part.
 class Spawn : public ActionInterval {
-public:
+  public:
     template <class... A>
     static std::unique_ptr<Spawn> create(std::unique_ptr<A>... parts) {
         return createWithList(finiteActions(std::move(parts)...));
@@ -49,7 +49,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     explicit Spawn(FiniteActions parts);
     FiniteActions parts_;
     std::vector<bool> finished_;
@@ -57,13 +57,13 @@ private:
 
 // Runs its action n times in a row.
 class Repeat : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<Repeat> create(std::unique_ptr<FiniteTimeAction> inner, unsigned times);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     Repeat(std::unique_ptr<FiniteTimeAction> inner, unsigned times);
     std::unique_ptr<FiniteTimeAction> inner_;
     unsigned times_;
@@ -72,26 +72,26 @@ private:
 
 // Runs its action again and again until stopped.
 class RepeatForever : public Action {
-public:
+  public:
     static std::unique_ptr<RepeatForever> create(std::unique_ptr<ActionInterval> inner);
     void startWithTarget(Node* target) override;
     bool isDone() const override { return false; }
     void step(float dt) override;
 
-private:
+  private:
     explicit RepeatForever(std::unique_ptr<ActionInterval> inner) : inner_(std::move(inner)) {}
     std::unique_ptr<ActionInterval> inner_;
 };
 
 // Plays its action backwards in time (progress 1 - t).
 class ReverseTime : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<ReverseTime> create(std::unique_ptr<FiniteTimeAction> inner);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     explicit ReverseTime(std::unique_ptr<FiniteTimeAction> inner);
     std::unique_ptr<FiniteTimeAction> inner_;
 };

@@ -13,13 +13,13 @@ enum class EaseCurve { BackIn, BackOut, BackInOut, BounceOut, BounceInOut, Linea
 float easeValue(EaseCurve curve, float t);
 
 class Ease : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<Ease> create(EaseCurve curve, std::unique_ptr<ActionInterval> inner);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     Ease(EaseCurve curve, std::unique_ptr<ActionInterval> inner);
     EaseCurve curve_;
     std::unique_ptr<ActionInterval> inner_;

@@ -10,20 +10,20 @@
 namespace engine {
 
 class Show : public ActionInstant {
-public:
+  public:
     static std::unique_ptr<Show> create();
     void update(float t) override;
 };
 
 class Hide : public ActionInstant {
-public:
+  public:
     static std::unique_ptr<Hide> create();
     void update(float t) override;
 };
 
 // Calls a function; the node-taking form gets the action's target.
 class CallFunc : public ActionInstant {
-public:
+  public:
     static std::unique_ptr<CallFunc> create(std::function<void()> fn);
     static std::unique_ptr<CallFunc> create(std::function<void(Node*)> fn);
     // With data: the value is kept by the action and handed to the call.
@@ -35,7 +35,7 @@ public:
     }
     void update(float t) override;
 
-private:
+  private:
     explicit CallFunc(std::function<void(Node*)> fn) : fn_(std::move(fn)) {}
     std::function<void(Node*)> fn_;
 };

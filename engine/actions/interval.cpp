@@ -44,7 +44,8 @@ void JumpBy::startWithTarget(Node* target) {
 
 void JumpBy::update(float t) {
     float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-    if (t >= 1.0f) frac = 0;
+    if (t >= 1.0f)
+        frac = 0;
     float hop = height_ * 4 * frac * (1 - frac);
     Vec2 now = target_->position();
     start_ = start_ + (now - previous_);
@@ -89,11 +90,15 @@ void RotateTo::startWithTarget(Node* target) {
     // Start within one turn, then go the short way round.
     start_ = std::fmod(target->rotation(), 360.0f);
     diff_ = end_ - start_;
-    if (diff_ > 180) diff_ -= 360;
-    if (diff_ < -180) diff_ += 360;
+    if (diff_ > 180)
+        diff_ -= 360;
+    if (diff_ < -180)
+        diff_ += 360;
 }
 
-void RotateTo::update(float t) { target_->setRotation(start_ + diff_ * t); }
+void RotateTo::update(float t) {
+    target_->setRotation(start_ + diff_ * t);
+}
 
 std::unique_ptr<RotateBy> RotateBy::create(float duration, float degrees) {
     return std::unique_ptr<RotateBy>(new RotateBy(duration, degrees));
@@ -104,7 +109,9 @@ void RotateBy::startWithTarget(Node* target) {
     start_ = target->rotation();
 }
 
-void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
+void RotateBy::update(float t) {
+    target_->setRotation(start_ + delta_ * t);
+}
 
 std::unique_ptr<FadeTo> FadeTo::create(float duration, std::uint8_t opacity) {
     return std::unique_ptr<FadeTo>(new FadeTo(duration, opacity));

@@ -12,34 +12,34 @@ namespace engine {
 
 // Moves by a fixed offset (base of MoveTo).
 class MoveBy : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<MoveBy> create(float duration, Vec2 delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
     Vec2 delta_, start_, previous_;
 };
 
 class MoveTo : public MoveBy {
-public:
+  public:
     static std::unique_ptr<MoveTo> create(float duration, Vec2 destination);
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     MoveTo(float duration, Vec2 destination) : MoveBy(duration, {}), end_(destination) {}
     Vec2 end_;
 };
 
 // Hops along a line by delta with the given height and number of jumps (base of JumpTo).
 class JumpBy : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<JumpBy> create(float duration, Vec2 delta, float height, int jumps);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     JumpBy(float duration, Vec2 delta, float height, int jumps)
         : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
     Vec2 delta_, start_, previous_;
@@ -48,59 +48,59 @@ protected:
 };
 
 class JumpTo : public JumpBy {
-public:
+  public:
     static std::unique_ptr<JumpTo> create(float duration, Vec2 destination, float height,
                                           int jumps);
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     JumpTo(float duration, Vec2 destination, float height, int jumps)
         : JumpBy(duration, {}, height, jumps), end_(destination) {}
     Vec2 end_;
 };
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<ScaleTo> create(float duration, float scale);
     static std::unique_ptr<ScaleTo> create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     ScaleTo(float duration, float sx, float sy) : ActionInterval(duration), endX_(sx), endY_(sy) {}
     float endX_, endY_, startX_ = 1, startY_ = 1;
 };
 
 // Turns to an angle the short way round.
 class RotateTo : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<RotateTo> create(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {}
     float end_, start_ = 0, diff_ = 0;
 };
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<RotateBy> create(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     RotateBy(float duration, float degrees) : ActionInterval(duration), delta_(degrees) {}
     float delta_, start_ = 0;
 };
 
 class FadeTo : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<FadeTo> create(float duration, std::uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
     std::uint8_t end_, start_ = 255;
 };
@@ -114,10 +114,10 @@ struct FadeOut {
 
 // Waits.
 class DelayTime : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<DelayTime> create(float duration);
 
-private:
+  private:
     explicit DelayTime(float duration) : ActionInterval(duration) {}
 };
 

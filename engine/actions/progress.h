@@ -10,12 +10,12 @@
 namespace engine {
 
 class ProgressTo : public ActionInterval {
-public:
+  public:
     static std::unique_ptr<ProgressTo> create(float duration, float percentage);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     ProgressTo(float duration, float percentage) : ActionInterval(duration), end_(percentage) {}
     float end_, start_ = 0;
 };

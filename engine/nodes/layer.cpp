@@ -11,26 +11,32 @@ Layer::Layer() {
 }
 
 Layer::~Layer() {
-    if (hasCurrent()) unregisterInput();
+    if (hasCurrent())
+        unregisterInput();
 }
 
 void Layer::setTouchEnabled(bool enabled) {
-    if (touchEnabled_ == enabled) return;
+    if (touchEnabled_ == enabled)
+        return;
     touchEnabled_ = enabled;
-    if (!isRunning()) return;
+    if (!isRunning())
+        return;
     if (enabled) {
         registerWithTouchDispatcher();
     } else {
         TouchDispatcher& d = current().touches();
         d.removeLayer(this);
-        if (auto* target = dynamic_cast<TouchTarget*>(this)) d.removeTargeted(target);
+        if (auto* target = dynamic_cast<TouchTarget*>(this))
+            d.removeTargeted(target);
     }
 }
 
 void Layer::setKeypadEnabled(bool enabled) {
-    if (keypadEnabled_ == enabled) return;
+    if (keypadEnabled_ == enabled)
+        return;
     keypadEnabled_ = enabled;
-    if (!isRunning()) return;
+    if (!isRunning())
+        return;
     if (enabled) {
         current().keys().add(this);
     } else {
@@ -38,17 +44,22 @@ void Layer::setKeypadEnabled(bool enabled) {
     }
 }
 
-void Layer::registerWithTouchDispatcher() { current().touches().addLayer(this); }
+void Layer::registerWithTouchDispatcher() {
+    current().touches().addLayer(this);
+}
 
 void Layer::registerInput() {
-    if (touchEnabled_) registerWithTouchDispatcher();
-    if (keypadEnabled_) current().keys().add(this);
+    if (touchEnabled_)
+        registerWithTouchDispatcher();
+    if (keypadEnabled_)
+        current().keys().add(this);
 }
 
 void Layer::unregisterInput() {
     TouchDispatcher& d = current().touches();
     d.removeLayer(this);
-    if (auto* target = dynamic_cast<TouchTarget*>(this)) d.removeTargeted(target);
+    if (auto* target = dynamic_cast<TouchTarget*>(this))
+        d.removeTargeted(target);
     current().keys().remove(this);
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Layer : public Node {
-public:
+  public:
     Layer();
     ~Layer() override;
     virtual bool init() { return true; }
@@ -31,11 +31,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     // Layers take multi-touch callbacks; menus and strips register as targeted handlers instead.
     virtual void registerWithTouchDispatcher();
 
-private:
+  private:
     void registerInput();
     void unregisterInput();
     bool touchEnabled_ = false;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Menu : public Layer, public TouchTarget {
-public:
+  public:
     static constexpr int kDefaultPriority = -128;
     using Items = std::vector<std::unique_ptr<MenuItem>>;
 
@@ -48,14 +48,14 @@ public:
 
     void describe(NodeDescription& out) const override;
 
-protected:
+  protected:
     void registerWithTouchDispatcher() override;
     // True when the menu and every ancestor are visible.
     bool isShownOnScreen() const;
     void setSelectedItem(MenuItem* item) { selectedItem_ = item; }
     void setTracking(bool t) { tracking_ = t; }
 
-private:
+  private:
     std::vector<MenuItem*> items() const;
     bool enabled_ = true;
     bool tracking_ = false;

@@ -2,10 +2,13 @@
 
 namespace engine {
 
-MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void MenuItem::activate() {
-    if (!enabled_ || !handler_) return;
+    if (!enabled_ || !handler_)
+        return;
     // Copy: the handler may replace this item's handler or remove the item.
     Handler handler = handler_;
     handler(this);
@@ -26,13 +29,16 @@ std::unique_ptr<MenuItemImage> MenuItemImage::create(const std::string& normal,
 bool MenuItemImage::init(const std::string& normal, const std::string& selected, Handler handler) {
     setHandler(std::move(handler));
     setNormalImage(Sprite::create(normal));
-    if (!selected.empty()) setSelectedImage(Sprite::create(selected));
+    if (!selected.empty())
+        setSelectedImage(Sprite::create(selected));
     return true;
 }
 
 Sprite* MenuItemImage::replaceImage(Sprite* old, std::unique_ptr<Sprite> image) {
-    if (old) removeChild(old);
-    if (!image) return nullptr;
+    if (old)
+        removeChild(old);
+    if (!image)
+        return nullptr;
     image->setAnchorPoint({0, 0});
     image->setPosition(0, 0);
     image->setOpacity(opacity());
@@ -65,7 +71,8 @@ void MenuItemImage::updateShownImage() {
         shown = selected_;
     }
     for (Sprite* s : {normal_, selected_, disabled_}) {
-        if (s) s->setVisible(s == shown);
+        if (s)
+            s->setVisible(s == shown);
     }
 }
 
@@ -87,14 +94,16 @@ void MenuItemImage::setEnabled(bool enabled) {
 void MenuItemImage::setOpacity(std::uint8_t o) {
     MenuItem::setOpacity(o);
     for (Sprite* s : {normal_, selected_, disabled_}) {
-        if (s) s->setOpacity(o);
+        if (s)
+            s->setOpacity(o);
     }
 }
 
 void MenuItemImage::setColor(Color3B c) {
     MenuItem::setColor(c);
     for (Sprite* s : {normal_, selected_, disabled_}) {
-        if (s) s->setColor(c);
+        if (s)
+            s->setColor(c);
     }
 }
 

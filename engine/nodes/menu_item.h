@@ -12,7 +12,7 @@
 namespace engine {
 
 class MenuItem : public Node {
-public:
+  public:
     using Handler = std::function<void(MenuItem*)>;
     MenuItem();
     void setHandler(Handler handler) { handler_ = std::move(handler); }
@@ -27,14 +27,14 @@ public:
     Rect rect() const { return boundingBox(); }
     void describe(NodeDescription& out) const override;
 
-private:
+  private:
     Handler handler_;
     bool selected_ = false;
     bool enabled_ = true;
 };
 
 class MenuItemImage : public MenuItem {
-public:
+  public:
     static std::unique_ptr<MenuItemImage> create(const std::string& normal,
                                                  const std::string& selected, Handler handler);
     bool init(const std::string& normal, const std::string& selected, Handler handler);
@@ -53,7 +53,7 @@ public:
     void setOpacity(std::uint8_t o) override;
     void setColor(Color3B c) override;
 
-private:
+  private:
     Sprite* replaceImage(Sprite* old, std::unique_ptr<Sprite> image);
     void updateShownImage();
     Sprite* normal_ = nullptr;

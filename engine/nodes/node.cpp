@@ -25,51 +25,62 @@ Node::~Node() {
 // ---- tree ----
 
 void Node::adopt(std::unique_ptr<Node> child, int z, int tag) {
-    if (!child) return;
+    if (!child)
+        return;
     Node* raw = child.get();
     raw->parent_ = this;
     raw->z_ = z;
     raw->arrival_ = ++childrenAdded_;
-    if (tag != kNoTag) raw->tag_ = tag;
+    if (tag != kNoTag)
+        raw->tag_ = tag;
     owned_.push_back(std::move(child));
     orderDirty_ = true;
-    if (running_) raw->onEnter();
+    if (running_)
+        raw->onEnter();
 }
 
 std::unique_ptr<Node> Node::detach(Node* child) {
     auto it = std::find_if(owned_.begin(), owned_.end(),
                            [&](const std::unique_ptr<Node>& n) { return n.get() == child; });
-    if (it == owned_.end()) return nullptr;
+    if (it == owned_.end())
+        return nullptr;
     std::unique_ptr<Node> taken = std::move(*it);
     owned_.erase(it);
     orderDirty_ = true;
-    if (taken->running_) taken->onExit();
+    if (taken->running_)
+        taken->onExit();
     taken->parent_ = nullptr;
     return taken;
 }
 
 void Node::removeChild(Node* child) {
     std::unique_ptr<Node> taken = detach(child);
-    if (!taken) return;
+    if (!taken)
+        return;
     if (hasCurrent()) {
         current().director().destroyLater(std::move(taken));
     }
 }
 
 void Node::removeFromParent() {
-    if (parent_) parent_->removeChild(this);
+    if (parent_)
+        parent_->removeChild(this);
 }
 
 void Node::removeAllChildren() {
-    while (!owned_.empty()) removeChild(owned_.back().get());
+    while (!owned_.empty())
+        removeChild(owned_.back().get());
 }
 
 void Node::sortChildren() const {
-    if (!orderDirty_) return;
+    if (!orderDirty_)
+        return;
     ordered_.clear();
-    for (const auto& c : owned_) ordered_.push_back(c.get());
+    for (const auto& c : owned_)
+        ordered_.push_back(c.get());
     std::stable_sort(ordered_.begin(), ordered_.end(), [](const Node* a, const Node* b) {
-        if (a->z_ != b->z_) return a->z_ < b->z_;
+        if (a->z_ != b->z_)
+            return a->z_ < b->z_;
         return a->arrival_ < b->arrival_;
     });
     orderDirty_ = false;
@@ -82,14 +93,16 @@ const std::vector<Node*>& Node::children() const {
 
 Node* Node::childByTag(int tag) const {
     for (const auto& c : owned_) {
-        if (c->tag_ == tag) return c.get();
+        if (c->tag_ == tag)
+            return c.get();
     }
     return nullptr;
 }
 
 void Node::setZOrder(int z) {
     z_ = z;
-    if (parent_) parent_->orderDirty_ = true;
+    if (parent_)
+        parent_->orderDirty_ = true;
 }
 
 // ---- geometry ----
@@ -105,7 +118,8 @@ Affine Node::nodeToParentTransform() const {
     t.c = s * scaleY_;
     t.d = c * scaleY_;
     Vec2 origin = position_;
-    if (ignoreAnchor_) origin = origin + anchor;
+    if (ignoreAnchor_)
+        origin = origin + anchor;
     t.tx = origin.x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = origin.y - (t.b * anchor.x + t.d * anchor.y);
     return t;
@@ -113,15 +127,22 @@ Affine Node::nodeToParentTransform() const {
 
 Affine Node::nodeToWorldTransform() const {
     Affine t = nodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->nodeToParentTransform() * t;
     return t;
 }
 
-Affine Node::worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }
+Affine Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const { return worldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(Vec2 world) const {
+    return worldToNodeTransform().apply(world);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+    return nodeToWorldTransform().apply(local);
+}
 
 Rect Node::boundingBox() const {
     return nodeToParentTransform().applyToRect({{0, 0}, contentSize_});
@@ -134,32 +155,50 @@ Rect Node::worldBoundingBox() const {
 // ---- actions ----
 
 Action* Node::runAction(std::unique_ptr<Action> action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     return current().actions().add(std::move(action), this);
 }
 
-void Node::stopAllActions() { current().actions().removeAllFromTarget(this); }
+void Node::stopAllActions() {
+    current().actions().removeAllFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { current().actions().remove(action); }
+void Node::stopAction(Action* action) {
+    current().actions().remove(action);
+}
 
-void Node::stopActionByTag(int tag) { current().actions().removeByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    current().actions().removeByTag(tag, this);
+}
 
-Action* Node::actionByTag(int tag) const { return current().actions().getByTag(tag, this); }
+Action* Node::actionByTag(int tag) const {
+    return current().actions().getByTag(tag, this);
+}
 
-std::size_t Node::numberOfRunningActions() const { return current().actions().countFor(this); }
+std::size_t Node::numberOfRunningActions() const {
+    return current().actions().countFor(this);
+}
 
 // ---- timers ----
 
 void Node::scheduleTimer(TimerKey key, std::function<void()> callback, float interval,
                          unsigned repeat, float delay) {
-    current().scheduler().schedule(std::move(key), std::move(callback), interval, repeat, delay, this);
+    current().scheduler().schedule(std::move(key), std::move(callback), interval, repeat, delay,
+                                   this);
 }
 
-void Node::unscheduleTimer(const TimerKey& key) { current().scheduler().unschedule(key); }
+void Node::unscheduleTimer(const TimerKey& key) {
+    current().scheduler().unschedule(key);
+}
 
-bool Node::timerScheduled(const TimerKey& key) const { return current().scheduler().isScheduled(key); }
+bool Node::timerScheduled(const TimerKey& key) const {
+    return current().scheduler().isScheduled(key);
+}
 
-void Node::unscheduleAllTimers() { current().scheduler().unscheduleAllFor(this); }
+void Node::unscheduleAllTimers() {
+    current().scheduler().unscheduleAllFor(this);
+}
 
 // ---- stage ----
 
@@ -167,13 +206,15 @@ void Node::onEnter() {
     running_ = true;
     // Index loop: a child's onEnter may add siblings.
     for (std::size_t i = 0; i < owned_.size(); ++i) {
-        if (!owned_[i]->running_) owned_[i]->onEnter();
+        if (!owned_[i]->running_)
+            owned_[i]->onEnter();
     }
 }
 
 void Node::onExit() {
     for (std::size_t i = 0; i < owned_.size(); ++i) {
-        if (owned_[i]->running_) owned_[i]->onExit();
+        if (owned_[i]->running_)
+            owned_[i]->onExit();
     }
     running_ = false;
 }
@@ -181,13 +222,16 @@ void Node::onExit() {
 // ---- drawing and inspection ----
 
 void Node::visit(DrawList& out, const Affine& parentToWorld) const {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     const Affine world = parentToWorld * nodeToParentTransform();
     const auto& kids = children();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->z_ < 0; ++i) kids[i]->visit(out, world);
+    for (; i < kids.size() && kids[i]->z_ < 0; ++i)
+        kids[i]->visit(out, world);
     draw(out, world);
-    for (; i < kids.size(); ++i) kids[i]->visit(out, world);
+    for (; i < kids.size(); ++i)
+        kids[i]->visit(out, world);
 }
 
 void Node::draw(DrawList&, const Affine&) const {}
@@ -196,7 +240,8 @@ void Node::describe(NodeDescription& out) const {
     out.type = className();
     out.tag = tag_;
     out.position = position_;
-    out.world = convertToWorldSpace({anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
+    out.world =
+        convertToWorldSpace({anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
     out.scaleX = scaleX_;
     out.scaleY = scaleY_;
     out.rotation = rotation_;
@@ -211,14 +256,16 @@ std::string Node::className() const {
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : mangled;
     std::free(demangled);
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    if (auto colon = name.rfind("::"); colon != std::string::npos)
+        name = name.substr(colon + 2);
     return name;
 }
 
 NodeDescription describeTree(const Node& root) {
     NodeDescription d;
     root.describe(d);
-    for (const Node* child : root.children()) d.children.push_back(describeTree(*child));
+    for (const Node* child : root.children())
+        d.children.push_back(describeTree(*child));
     return d;
 }
 

@@ -37,7 +37,7 @@ struct NodeDescription {
 };
 
 class Node {
-public:
+  public:
     Node();
     virtual ~Node();
     Node(const Node&) = delete;
@@ -118,8 +118,8 @@ public:
     void schedule(void (T::*fn)(), float interval = 0, unsigned repeat = kRepeatForever,
                   float delay = 0) {
         T* self = static_cast<T*>(this);
-        scheduleTimer(TimerKey::of<T>(self, fn), [self, fn] { (self->*fn)(); }, interval, repeat,
-                      delay);
+        scheduleTimer(
+            TimerKey::of<T>(self, fn), [self, fn] { (self->*fn)(); }, interval, repeat, delay);
     }
     template <class T>
     void scheduleOnce(void (T::*fn)(), float delay) {
@@ -153,11 +153,11 @@ public:
     // The name of the most-derived class, without namespaces ("HelloWorld", "Sprite").
     std::string className() const;
 
-protected:
+  protected:
     // Draws this node's own content with its world transform.
     virtual void draw(DrawList& out, const Affine& world) const;
 
-private:
+  private:
     void adopt(std::unique_ptr<Node> child, int z, int tag);
     std::unique_ptr<Node> detach(Node* child);
     void sortChildren() const;
@@ -166,7 +166,7 @@ private:
     std::vector<std::unique_ptr<Node>> owned_;
     mutable std::vector<Node*> ordered_;
     mutable bool orderDirty_ = false;
-    unsigned long arrival_ = 0;        // order of adding among its siblings
+    unsigned long arrival_ = 0;  // order of adding among its siblings
     unsigned long childrenAdded_ = 0;
 
     Vec2 position_;
@@ -189,7 +189,8 @@ NodeDescription describeTree(const Node& root);
 template <class T, class... Args>
 std::unique_ptr<T> createNode(Args&&... args) {
     auto node = std::make_unique<T>();
-    if (!node->init(std::forward<Args>(args)...)) return nullptr;
+    if (!node->init(std::forward<Args>(args)...))
+        return nullptr;
     return node;
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     Scene();
     bool init() { return true; }
     static std::unique_ptr<Scene> create() { return std::make_unique<Scene>(); }

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-std::unique_ptr<Sprite> Sprite::create() { return std::make_unique<Sprite>(); }
+std::unique_ptr<Sprite> Sprite::create() {
+    return std::make_unique<Sprite>();
+}
 
 std::unique_ptr<Sprite> Sprite::create(const std::string& file) {
     auto sprite = std::make_unique<Sprite>();
@@ -33,7 +37,8 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
 }
 
 void Sprite::draw(DrawList& out, const Affine& world) const {
-    if (!texture_) return;
+    if (!texture_)
+        return;
     const Color3B tint = color();
     out.add(SpriteDraw{texture_, world, contentSize(), Color4B{tint.r, tint.g, tint.b, opacity()},
                        flipX_, flipY_, blend_});
@@ -41,7 +46,8 @@ void Sprite::draw(DrawList& out, const Affine& world) const {
 
 void Sprite::describe(NodeDescription& out) const {
     Node::describe(out);
-    if (!imageName_.empty()) out.image = imageName_;
+    if (!imageName_.empty())
+        out.image = imageName_;
 }
 
 }  // namespace engine

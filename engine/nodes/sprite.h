@@ -11,7 +11,7 @@
 namespace engine {
 
 class Sprite : public Node {
-public:
+  public:
     Sprite();
     static std::unique_ptr<Sprite> create();
     static std::unique_ptr<Sprite> create(const std::string& file);
@@ -34,10 +34,10 @@ public:
 
     void describe(NodeDescription& out) const override;
 
-protected:
+  protected:
     void draw(DrawList& out, const Affine& world) const override;
 
-private:
+  private:
     std::shared_ptr<Texture> texture_;
     std::string imageName_;
     bool flipX_ = false, flipY_ = false;

@@ -59,13 +59,13 @@ struct ParticlesDraw {
 using DrawCommand = std::variant<SpriteDraw, ProgressDraw, TextDraw, ParticlesDraw>;
 
 class DrawList {
-public:
+  public:
     void add(DrawCommand command) { commands_.push_back(std::move(command)); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     void clear() { commands_.clear(); }
     std::size_t size() const { return commands_.size(); }
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
 };
 

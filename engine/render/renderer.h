@@ -14,7 +14,7 @@
 namespace engine {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Draws one frame of the canvas (design size) to the target and shows it.
     virtual void renderFrame(const DrawList& list, Size canvas) = 0;

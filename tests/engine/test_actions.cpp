@@ -15,7 +15,7 @@ namespace {
 using namespace engine;
 
 class Actions : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto scene = Scene::create();
         node = scene->addChild(Sprite::create());
@@ -128,7 +128,8 @@ TEST_F(Actions, ProgressToStartsFromTheCurrentPercentage) {
 
 TEST_F(Actions, RepeatRunsItsActionNTimesAndForeverNeverEnds) {
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })), 3));
+    node->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })), 3));
     t.sim.wait(1.0);
     EXPECT_EQ(calls, 3);
     node->runAction(RepeatForever::create(RotateBy::create(1.0f, 720)));
@@ -141,7 +142,8 @@ TEST_F(Actions, StoppingAllActionsFromInsideACallbackIsSafe) {
     node->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([this] {
                                          node->stopAllActions();
                                          node->runAction(ScaleTo::create(0.1f, 3));
-                                     }), ScaleTo::create(1.0f, 9)));
+                                     }),
+                                     ScaleTo::create(1.0f, 9)));
     t.sim.wait(0.5);
     EXPECT_FLOAT_EQ(node->scaleX(), 3);
 }

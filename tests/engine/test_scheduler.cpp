@@ -23,7 +23,7 @@ struct Clock : engine::Layer {
 };
 
 class Timers : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto scene = engine::Scene::create();
         clock = scene->addChild(std::make_unique<Clock>());
@@ -31,7 +31,8 @@ protected:
     }
     std::vector<long> frameNumbers() const {
         std::vector<long> frames;
-        for (double time : clock->times) frames.push_back(std::lround(time * 60));
+        for (double time : clock->times)
+            frames.push_back(std::lround(time * 60));
         return frames;
     }
     testing_support::TestEngine t;

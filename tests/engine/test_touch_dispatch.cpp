@@ -29,12 +29,16 @@ struct Recorder : engine::TouchTarget {
 };
 
 struct RecordingLayer : engine::Layer {
-    void onTouchesBegan(const std::vector<engine::Touch*>&) override { journal.push_back("layer.began"); }
-    void onTouchesEnded(const std::vector<engine::Touch*>&) override { journal.push_back("layer.ended"); }
+    void onTouchesBegan(const std::vector<engine::Touch*>&) override {
+        journal.push_back("layer.began");
+    }
+    void onTouchesEnded(const std::vector<engine::Touch*>&) override {
+        journal.push_back("layer.ended");
+    }
 };
 
 class TouchOrder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal.clear();
         auto scene = engine::Scene::create();
@@ -80,13 +84,14 @@ TEST_F(TouchOrder, LowPriorityObserverSeesEveryTouchBeforeASwallowingMenu) {
     t->touches().addTargeted(&menu, -128, true);
     t->touches().addTargeted(&strip, -150, false);
     tap();
-    EXPECT_EQ(journal, (std::vector<std::string>{"strip.began", "menu.began", "strip.ended",
-                                                 "menu.ended"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"strip.began", "menu.began", "strip.ended", "menu.ended"}));
 }
 
 TEST_F(TouchOrder, RegistrationDuringADispatchWaitsForTheNextTouch) {
     struct Adder : Recorder {
-        Adder(engine::TouchDispatcher& d, Recorder& late) : Recorder("adder", false), d(d), late(late) {}
+        Adder(engine::TouchDispatcher& d, Recorder& late)
+            : Recorder("adder", false), d(d), late(late) {}
         bool onTouchBegan(engine::Touch& touch) override {
             d.addTargeted(&late, -200, false);
             return Recorder::onTouchBegan(touch);
@@ -118,7 +123,8 @@ TEST_F(TouchOrder, OnlyTheClaimerGetsMovedAndEnded) {
 TEST_F(TouchOrder, MenuSelectsOnBeganAndActivatesOnlyIfTheFingerEndsOnTheItem) {
     t.addImage("button.png", 100, 50);
     int pressed = 0;
-    auto item = engine::MenuItemImage::create("button.png", "button.png", [&](engine::MenuItem*) { ++pressed; });
+    auto item = engine::MenuItemImage::create("button.png", "button.png",
+                                              [&](engine::MenuItem*) { ++pressed; });
     auto menu = engine::Menu::createWithItems(std::move(item));
     menu->setPosition(300, 200);
     layer->addChild(std::move(menu));

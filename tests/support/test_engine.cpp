@@ -29,10 +29,12 @@ TempDir::~TempDir() {
 namespace {
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
 
-void putChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+void putChunk(std::vector<std::uint8_t>& out, const char* type,
+              const std::vector<std::uint8_t>& data) {
     putU32(out, static_cast<std::uint32_t>(data.size()));
     std::vector<std::uint8_t> body(type, type + 4);
     body.insert(body.end(), data.begin(), data.end());
@@ -48,7 +50,8 @@ void writePng(const fs::path& file, int width, int height, std::uint32_t rgba) {
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);  // no filter
         for (int x = 0; x < width; ++x) {
-            for (int shift = 24; shift >= 0; shift -= 8) raw.push_back(static_cast<std::uint8_t>(rgba >> shift));
+            for (int shift = 24; shift >= 0; shift -= 8)
+                raw.push_back(static_cast<std::uint8_t>(rgba >> shift));
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
@@ -65,8 +68,8 @@ void writePng(const fs::path& file, int width, int height, std::uint32_t rgba) {
     putChunk(png, "IDAT", packed);
     putChunk(png, "IEND", {});
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
 namespace {

@@ -16,12 +16,12 @@ namespace testing_support {
 
 // A temporary folder removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -37,7 +37,7 @@ struct TestEngineOptions {
 };
 
 class TestEngine {
-public:
+  public:
     explicit TestEngine(TestEngineOptions options = {});
     engine::Engine& operator*() { return *engine_; }
     engine::Engine* operator->() { return engine_.get(); }
@@ -49,12 +49,12 @@ public:
         writePng(assets_ / name, width, height);
     }
 
-private:
+  private:
     TempDir assetDir_, writableDir_;
     std::filesystem::path assets_;
     std::unique_ptr<engine::Engine> engine_;
 
-public:
+  public:
     engine::Simulator sim;  // after engine_, so it binds to a live engine
 };
 

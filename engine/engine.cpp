@@ -19,6 +19,7 @@ Engine::Engine(EngineConfig config)
       language_(config.language),
       echoLog_(config.echoLog),
       random_(config.seed),
+      effectsRandom_(config.seed ^ 0x9e3779b9u),
       settings_(config.writableDir / config.settingsFile),
       sound_(config.assetDir,
              config.sound ? std::move(config.sound) : std::make_unique<SilentSoundBackend>()),

@@ -56,6 +56,9 @@ class Engine {
     HostCalls& host() { return host_; }
     EventLog& events() { return events_; }
     Random& random() { return random_; }
+    // Visual effects (particles) draw from their own generator, so what is on screen never
+    // shifts the game's own random picks.
+    Random& effectsRandom() { return effectsRandom_; }
     NotificationCenter& notifications() { return notifications_; }
     Renderer* renderer() { return renderer_.get(); }
     void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
@@ -81,6 +84,7 @@ class Engine {
     bool echoLog_;
     EventLog events_;
     Random random_;
+    Random effectsRandom_;
     SettingsStore settings_;
     SoundPlayer sound_;
     HostCalls host_;

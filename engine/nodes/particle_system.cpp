@@ -34,7 +34,7 @@ constexpr int kRadiusMode = 1;
 
 // A uniform real in [-1, 1) from the game's generator: a variance's spread.
 float spread() {
-    return current().random().uniformReal(-1.0f, 2.0f);
+    return current().effectsRandom().uniformReal(-1.0f, 2.0f);
 }
 
 float vary(float base, float variance) {

@@ -7,11 +7,20 @@
 
 namespace tumblekin {
 
-// Class paths of the host's classes.
+// Class paths of the host's classes. The Android host and the JVM test host (tests/jni/) ship
+// classes under these paths; the bridge class's path also fixes the exported names of its
+// native callbacks in jni/ (Java_com_orvanta_tumblekin_AndroidJNI_...).
+// The game's activity: promotion button, home-screen pop-up, back key.
 inline constexpr const char* kHostActivityClass = "com/orvanta/tumblekin/Tumblekin";
+// The activity's base class, which shows the interstitial advertisement.
+inline constexpr const char* kHostBaseActivityClass = "com/orvanta/tumblekin/TumblekinBaseActivity";
+// The native-bridge class `AndroidJNI`: the share sheet, and the game's native callbacks.
+inline constexpr const char* kHostBridgeClass = "com/orvanta/tumblekin/AndroidJNI";
+// The host's analytics class.
+inline constexpr const char* kHostAnalyticsClass = "com/orvanta/tumblekin/GoogleAnalyticsBridge";
 
 class demoClass {
-public:
+  public:
     // ---- calls into the host ----
     static void getInstance();  // the back key on the splash and title screens
     static void PymPromotion_ShowMoreButton();

@@ -1,0 +1,72 @@
+#include "jni/process.h"
+
+#include <cstdio>
+#include <random>
+
+#include "engine/services/log.h"
+#include "jni/jni_host_backend.h"
+
+namespace tumblekin::jni {
+
+Process& process() {
+    // Never destroyed: at exit the JVM would tear the game down on its own exit thread, after the
+    // engine's statics are gone. The process takes its memory with it.
+    static Process* const theProcess = new Process;
+    return *theProcess;
+}
+
+namespace {
+
+std::unique_ptr<engine::Engine> newEngine(const HostPaths& paths) {
+    engine::EngineConfig config;
+    config.assetDir = paths.assetDir;
+    config.writableDir = paths.writableDir;
+    if (!paths.language.empty())
+        config.language = paths.language;
+    config.seed = std::random_device{}();  // every run of the game plays its own rhythm
+    config.host = std::make_unique<JniHostBackend>(process().vm);
+    // Headless on the JVM: the host draws nothing of ours and the sound is silent.
+    return std::make_unique<engine::Engine>(std::move(config));
+}
+
+}  // namespace
+
+void makeEngine(const HostPaths& paths) {
+    Process& p = process();
+    if (p.engine) {
+        engine::log("nativeSetPaths ignored: the engine of this process is already running");
+        return;
+    }
+    p.engine = newEngine(paths);
+    p.launch.analyticsTrackingId = paths.trackingId;
+}
+
+engine::Engine& ensureEngine() {
+    Process& p = process();
+    if (!p.engine) {
+        p.engine = newEngine({".", ".", "", ""});
+        engine::log(
+            "The host set no paths before starting: assets and files use the current folder");
+    }
+    return *p.engine;
+}
+
+engine::Engine* engineFor(const char* entry) {
+    engine::Engine* e = process().engine.get();
+    if (e == nullptr)
+        std::fprintf(stderr, "tumblekin: %s before the game started; skipped\n", entry);
+    return e;
+}
+
+std::string utf8(JNIEnv* env, jstring text) {
+    if (text == nullptr)
+        return {};
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (chars == nullptr)
+        return {};
+    std::string out(chars);
+    env->ReleaseStringUTFChars(text, chars);
+    return out;
+}
+
+}  // namespace tumblekin::jni

@@ -23,6 +23,9 @@ struct ResultStyle {
     bool stars;
 };
 
+enum class ResultKind { Complete, Failed };
+const ResultStyle& resultStyle(ResultKind kind);
+
 class ResultScreen : public engine::Layer {
   public:
     static constexpr int kHomeTag = 101;

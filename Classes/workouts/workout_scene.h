@@ -42,6 +42,7 @@ class WorkoutScene : public engine::Layer {
     void Sound_Complete_Call();
     void Sound_Not_Complete_Call();
 
+    void onExit() override;
     void onKeyBack() override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
@@ -61,9 +62,9 @@ class WorkoutScene : public engine::Layer {
     void arriveAtBase();
     void startRedZone();
     void endWorkout(bool won);
+    void showEnergy();
     void stopPedalling();
     void moveMarker(float seconds, float y);
-    void bounce(engine::Node& node, float seconds, float factor);
     void pulseForever(engine::Node& node, float factor);
     void playCollapse();
     std::vector<std::string> upFrames(int f) const;

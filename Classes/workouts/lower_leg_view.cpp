@@ -1,0 +1,20 @@
+#include "Classes/workouts/lower_leg_view.h"
+
+#include "Classes/workouts/workout_variant.h"
+
+namespace tumblekin {
+
+LowerLegView::LowerLegView() : WorkoutScene(workoutVariant(WorkoutKind::LowerLegView)) {}
+
+std::unique_ptr<engine::Scene> LowerLegView::scene() {
+    auto scene = engine::Scene::create();
+    if (auto layer = create())
+        scene->addChild(std::move(layer));
+    return scene;
+}
+
+std::unique_ptr<LowerLegView> LowerLegView::create() {
+    return engine::createNode<LowerLegView>();
+}
+
+}  // namespace tumblekin

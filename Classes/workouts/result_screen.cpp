@@ -1,0 +1,210 @@
+#include "Classes/workouts/result_screen.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "Classes/menus/choose_activity_view.h"
+#include "Classes/menus/choose_work_out.h"
+#include "Classes/shell/demo_class.h"
+#include "Classes/shell/game_state.h"
+#include "Classes/shell/google_analytics.h"
+#include "Classes/widgets/drop_in_panel.h"
+#include "Classes/widgets/image_button.h"
+#include "Classes/widgets/press_pulse.h"
+#include "Classes/workouts/abs_view.h"
+#include "Classes/workouts/cardio_view.h"
+#include "Classes/workouts/chest_view.h"
+#include "Classes/workouts/lower_arm_view.h"
+#include "Classes/workouts/lower_leg_view.h"
+#include "Classes/workouts/neck_view.h"
+#include "Classes/workouts/upper_arm_view.h"
+#include "Classes/workouts/upper_leg_view.h"
+#include "engine/actions/actions.h"
+#include "engine/engine.h"
+#include "engine/services/log.h"
+
+namespace tumblekin {
+
+using namespace engine;
+
+namespace {
+
+struct ReplayRow {
+    int selection;
+    std::unique_ptr<Scene> (*scene)();
+};
+// The workout that replay starts for each selection_view.
+constexpr ReplayRow kReplay[] = {
+    {1, &UpperLegView::scene}, {2, &LowerLegView::scene}, {3, &CardioView::scene},
+    {4, &ChestView::scene},    {5, &UpperArmView::scene}, {6, &LowerArmView::scene},
+    {7, &NeckView::scene},     {8, &AbsView::scene},
+};
+
+struct ButtonRow {
+    int tag;
+    const char* image;
+    Vec2 at;
+};
+constexpr ButtonRow kButtons[] = {
+    {ResultScreen::kHomeTag, "menu_home.png", {297, 250}},
+    {ResultScreen::kMenuTag, "menu_menu.png", {503, 250}},
+    {ResultScreen::kReplayTag, "menu_replay.png", {703, 250}},
+};
+
+std::pair<MenuItemImage*, Menu*> asPair(const ImageButton& b) {
+    return {b.item, b.menu};
+}
+
+// The two rows of differences between the result panels.
+constexpr ResultStyle kStyles[] = {
+    // class name             title                 sound when dropped in              sound of the
+    // operations  stars
+    {"LevelCompleteScreen", "Level\nCompleted", "Level_complete_Star Screen.m4a",
+     "Play area Button.m4a", true},
+    {"LevelFailedScreen", "Level\nFailed", nullptr, nullptr, false},
+};
+
+constexpr Vec2 kStarPositions[2] = {{164, 624}, {836, 131}};
+constexpr float kStarDelays[2] = {2.0f, 2.3f};
+
+}  // namespace
+
+const ResultStyle& resultStyle(ResultKind kind) {
+    return kStyles[static_cast<int>(kind)];
+}
+
+bool ResultScreen::init() {
+    if (!Layer::init())
+        return false;
+    demoClass::PymPromotion_ShowHomeScreenPopup(false);
+    GoogleAnalytics::sendScreen(std::string("Tumblekin_") + style_.className);
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    BackdropCreate();
+    ContentCreate();
+    ButtonsCreate();
+    if (style_.stars)
+        StarsCreate();
+    return true;
+}
+
+void ResultScreen::BackdropCreate() {
+    // A standard menu over the whole canvas that claims and swallows every touch. Registered
+    // after the workout's menus, it is asked before them; the result buttons come later still
+    // and are asked before it.
+    ImageButton backdrop = addMenuButton(*this, {"choose_activity_bg.png", {512, 384}},
+                                         [this](MenuItem*) { Trans_BgAction(); });
+    backdropButton_ = backdrop.item;
+    backdropMenu_ = backdrop.menu;
+}
+
+void ResultScreen::ContentCreate() {
+    std::function<void()> landed;
+    if (style_.landedSound)
+        landed = [this] { LevelCompleteSound(); };
+    content_ = addDropInPanel(*this, std::move(landed));
+
+    panel_ = content_->addChild(Sprite::create("choose_activity_screen.png"));
+    panel_->setPosition(510, 361);
+
+    title_ = content_->addChild(Label::create(style_.title, "Label_font.ttf", 90), 20);
+    title_->setPosition(512, 480);
+    title_->setColor({61, 30, 0});
+    title_->setOpacity(255);
+}
+
+void ResultScreen::ButtonsCreate() {
+    auto add = [this](const ButtonRow& row) {
+        return addMenuButton(*content_, {row.image, row.at, row.tag},
+                             [this](MenuItem* item) { Button_Select_Action(item); });
+    };
+    std::tie(homeButton_, homeMenu_) = asPair(add(kButtons[0]));
+    std::tie(menuButton_, menuMenu_) = asPair(add(kButtons[1]));
+    std::tie(replayButton_, replayMenu_) = asPair(add(kButtons[2]));
+}
+
+void ResultScreen::StarsCreate() {
+    for (int i = 0; i < 2; ++i) {
+        ParticleSystem* stars = addChild(ParticleSystem::create("Star_Partical.plist"), 500);
+        stars->setPosition(kStarPositions[i]);
+        stars->setVisible(false);
+        stars->runAction(Sequence::create(DelayTime::create(kStarDelays[i]), Show::create()));
+        stars_[i] = stars;
+    }
+}
+
+void ResultScreen::Button_Select_Action(MenuItem* item) {
+    if (!item)
+        return;
+    switch (item->tag()) {
+        case kHomeTag:
+            runPressPulse(*item, [this] { homeAction(); });
+            break;
+        case kMenuTag:
+            runPressPulse(*item, [this] { menuAction(); });
+            break;
+        case kReplayTag:
+            runPressPulse(*item, [this] { replayAction(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void ResultScreen::playButtonSound() {
+    if (style_.buttonSound)
+        sound().playEffect(style_.buttonSound);
+}
+
+void ResultScreen::homeAction() {
+    playButtonSound();
+    director().replaceScene(ChooseActivityView::scene());
+}
+
+void ResultScreen::menuAction() {
+    playButtonSound();
+    director().replaceScene(ChooseWorkOut::scene());
+}
+
+void ResultScreen::replayAction() {
+    playButtonSound();
+    for (const ReplayRow& row : kReplay) {
+        if (row.selection == selection_view) {
+            director().replaceScene(row.scene());
+            return;
+        }
+    }
+}
+
+void ResultScreen::LevelCompleteSound() {
+    if (style_.landedSound)
+        sound().playEffect(style_.landedSound);
+}
+
+void ResultScreen::onKeyBack() {
+    director().replaceScene(ChooseActivityView::scene());
+}
+
+void ResultScreen::remember(const std::vector<Touch*>& touches) {
+    if (!touches.empty() && touches.front()) {
+        lastTouch_ = director().convertToGL(touches.front()->locationInView());
+    }
+    textures().removeUnusedTextures();
+}
+
+void ResultScreen::onTouchesBegan(const std::vector<Touch*>& touches) {
+    remember(touches);
+}
+
+void ResultScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
+    remember(touches);
+}
+
+void ResultScreen::onTouchesEnded(const std::vector<Touch*>& touches) {
+    remember(touches);
+    engine::log(" X : %3.0f Y : %3.0f", lastTouch_.x, lastTouch_.y);
+}
+
+}  // namespace tumblekin

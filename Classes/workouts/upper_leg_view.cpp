@@ -1,0 +1,20 @@
+#include "Classes/workouts/upper_leg_view.h"
+
+#include "Classes/workouts/workout_variant.h"
+
+namespace tumblekin {
+
+UpperLegView::UpperLegView() : WorkoutScene(workoutVariant(WorkoutKind::UpperLegView)) {}
+
+std::unique_ptr<engine::Scene> UpperLegView::scene() {
+    auto scene = engine::Scene::create();
+    if (auto layer = create())
+        scene->addChild(std::move(layer));
+    return scene;
+}
+
+std::unique_ptr<UpperLegView> UpperLegView::create() {
+    return engine::createNode<UpperLegView>();
+}
+
+}  // namespace tumblekin

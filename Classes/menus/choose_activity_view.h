@@ -1,15 +1,19 @@
 #pragma once
-// The hub: six activity buttons and a back button to the title screen
+// The hub: six picture buttons lead to the activities (food, workout, yoga, medicine, shopping,
+// sports) and a back button returns to the title screen. Every visit asks the host for a
+// full-screen advertisement and says "Choose your activity.m4a".
 
 #include <memory>
 
-#include "engine/nodes/layer.h"
+#include "Classes/menus/chooser.h"
 #include "engine/nodes/scene.h"
 
 namespace tumblekin {
 
-class ChooseActivityView : public engine::Layer {
+class ChooseActivityView : public Chooser {
   public:
+    ChooseActivityView();
+    static const ChooserTable& chooserTable();
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<ChooseActivityView> create();
 };

@@ -1,15 +1,18 @@
 #pragma once
-// The workout chooser: eight body-part buttons and a back button to the hub
+// The workout chooser: eight body-part buttons, each naming its part aloud and opening its workout,
+// and a back button to the hub.
 
 #include <memory>
 
-#include "engine/nodes/layer.h"
+#include "Classes/menus/chooser.h"
 #include "engine/nodes/scene.h"
 
 namespace tumblekin {
 
-class ChooseWorkOut : public engine::Layer {
+class ChooseWorkOut : public Chooser {
   public:
+    ChooseWorkOut();
+    static const ChooserTable& chooserTable();
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<ChooseWorkOut> create();
 };

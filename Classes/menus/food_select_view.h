@@ -1,15 +1,18 @@
 #pragma once
-// The food chooser: feeding, juice making and a back button to the hub
+// The food chooser: feeding, juice making and a back button to the hub. The workouts open it too,
+// when the character is exhausted.
 
 #include <memory>
 
-#include "engine/nodes/layer.h"
+#include "Classes/menus/chooser.h"
 #include "engine/nodes/scene.h"
 
 namespace tumblekin {
 
-class FoodSelectView : public engine::Layer {
+class FoodSelectView : public Chooser {
   public:
+    FoodSelectView();
+    static const ChooserTable& chooserTable();
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<FoodSelectView> create();
 };

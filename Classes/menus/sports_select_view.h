@@ -1,15 +1,17 @@
 #pragma once
-// The sports chooser: four sports games and a back button to the hub
+// The sports chooser: the four catch-and-dodge games and a back button to the hub.
 
 #include <memory>
 
-#include "engine/nodes/layer.h"
+#include "Classes/menus/chooser.h"
 #include "engine/nodes/scene.h"
 
 namespace tumblekin {
 
-class SportsSelectView : public engine::Layer {
+class SportsSelectView : public Chooser {
   public:
+    SportsSelectView();
+    static const ChooserTable& chooserTable();
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<SportsSelectView> create();
 };

@@ -1,0 +1,174 @@
+#include "Classes/menus/chooser.h"
+
+#include "Classes/menus/menu_touch.h"
+#include "Classes/shell/demo_class.h"
+#include "Classes/shell/google_analytics.h"
+#include "Classes/widgets/drop_in_panel.h"
+#include "Classes/widgets/press_pulse.h"
+#include "engine/engine.h"
+#include "engine/services/log.h"
+
+namespace tumblekin {
+
+using namespace engine;
+
+Vec2 designFactors(DesignScale scale) {
+    const Size win = director().winSize();
+    const float sx = win.width / 1024.0f;
+    const float sy = win.height / 768.0f;
+    switch (scale) {
+        case DesignScale::One:
+            return {1, 1};
+        case DesignScale::Full:
+            return {sx, sy};
+        case DesignScale::Mean:
+            return {(sx + sy) / 2, (sx + sy) / 2};
+    }
+    return {1, 1};
+}
+
+namespace {
+
+void applyScale(Node& node, DesignScale scale) {
+    const Vec2 f = designFactors(scale);
+    node.setScale(f.x, f.y);
+}
+
+}  // namespace
+
+bool Chooser::init() {
+    if (!Layer::init())
+        return false;
+    for (ChooserStep step : table_.steps)
+        runStep(step);
+    return true;
+}
+
+void Chooser::runStep(ChooserStep step) {
+    switch (step) {
+        case ChooserStep::NotHomeScreen:
+            demoClass::PymPromotion_ShowHomeScreenPopup(false);
+            break;
+        case ChooserStep::ShowMoreButton:
+            demoClass::PymPromotion_ShowMoreButton();
+            break;
+        case ChooserStep::FullScreenAd:
+            demoClass::ShowFullScreenAd();
+            break;
+        case ChooserStep::SendScreen:
+            GoogleAnalytics::sendScreen(table_.screenName);
+            break;
+        case ChooserStep::EnableBackKey:
+            setKeypadEnabled(true);
+            break;
+        case ChooserStep::EnableTouches:
+            setTouchEnabled(true);
+            break;
+        case ChooserStep::Backdrop:
+            BackdropCreate();
+            break;
+        case ChooserStep::Greeting:
+            if (table_.greeting != nullptr)
+                sound().playEffect(table_.greeting);
+            break;
+        case ChooserStep::DropInPanel:
+            PanelCreate();
+            break;
+    }
+}
+
+void Chooser::BackdropCreate() {
+    background_ = addChild(Sprite::create(table_.background));
+    background_->setPosition(512, 384);
+    applyScale(*background_, table_.backdropScale);
+    frame_ = addChild(Sprite::create(table_.frame));
+    frame_->setPosition(512, 384);
+    applyScale(*frame_, table_.backdropScale);
+}
+
+void Chooser::PanelCreate() {
+    content_ = addDropInPanel(*this);
+    panel_ = content_->addChild(Sprite::create(table_.panel));
+    panel_->setPosition(510, 361);
+    applyScale(*panel_, table_.panelScale);
+    if (const ChooserTitle& t = table_.title; t.text != nullptr) {
+        title_ = content_->addChild(Label::create(t.text, t.font, t.size), t.z);
+        title_->setPosition(t.position);
+        title_->setColor(t.colour);
+        title_->setOpacity(255);
+    }
+    for (const ChooserButton& row : table_.buttons)
+        ButtonCreate(row);
+}
+
+void Chooser::ButtonCreate(const ChooserButton& row) {
+    const Vec2 f = designFactors(row.scale);
+    ImageButton button = addPanelButton(*content_,
+                                        {.image = row.image,
+                                         .position = row.position,
+                                         .tag = row.tag,
+                                         .scaleX = f.x,
+                                         .scaleY = f.y},
+                                        [this](MenuItem* item) { Button_Select_Action(item); });
+    buttons_.push_back(button);
+}
+
+const ChooserButton* Chooser::rowOf(int tag) const {
+    for (const ChooserButton& row : table_.buttons) {
+        if (row.tag == tag)
+            return &row;
+    }
+    return nullptr;
+}
+
+ImageButton Chooser::button(int tag) const {
+    for (const ImageButton& b : buttons_) {
+        if (b.item->tag() == tag)
+            return b;
+    }
+    return {};
+}
+
+void Chooser::Button_Select_Action(MenuItem* item) {
+    if (const ChooserButton* row = rowOf(item->tag())) {
+        sound().playEffect(row->sound);
+        // The button stays enabled: a second press restarts the bounce and the wait.
+        runPressPulse(
+            *item, [this, row, item] { runOperation(*row, item); },
+            designFactors(table_.pulseAround).x);
+    }
+    if (table_.pressHidesMoreButton)
+        demoClass::PymPromotion_HideMoreButton();
+}
+
+void Chooser::runOperation(const ChooserButton& row, MenuItem* item) {
+    if (table_.operationEnablesButton)
+        item->setEnabled(true);
+    open(row.destination);
+}
+
+void Chooser::open(const Destination& destination) {
+    if (destination.make == nullptr) {
+        log("scene not built yet: %s", destination.scene);
+        return;
+    }
+    director().replaceScene(destination.make());
+}
+
+void Chooser::onKeyBack() {
+    open(table_.backKey);
+}
+
+void Chooser::onTouchesBegan(const std::vector<Touch*>& touches) {
+    lastTouch_ = rememberTouch(touches, lastTouch_);
+}
+
+void Chooser::onTouchesMoved(const std::vector<Touch*>& touches) {
+    lastTouch_ = rememberTouch(touches, lastTouch_);
+}
+
+void Chooser::onTouchesEnded(const std::vector<Touch*>& touches) {
+    lastTouch_ = rememberTouchUp(touches, lastTouch_);
+}
+
+}  // namespace tumblekin

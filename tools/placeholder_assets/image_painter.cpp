@@ -310,8 +310,30 @@ void paintCharacterPart(Job& job) {
         }
         paintEyes(job, openness);
         if (job.frame) {
-            job.writeBig(job.band(0.6f, 0.9f));
+            job.writeBig(job.band(0.02f, 0.22f));
         }
+        return;
+    }
+    if (job.detailHas("hair")) {  // a cap of hair with the face free below it
+        const auto cap = subtract(Ellipse{job.w / 2, job.h * 0.62f, job.w / 2 - edge, job.h * 0.6f},
+                                  Ellipse{job.w / 2, job.h * 1.02f, job.w * 0.42f, job.h * 0.6f});
+        fillWithEdge(job.canvas, cap, hsv(job.hue, 0.45f, 0.85f), kInk, edge);
+        job.writeName(job.band(0.08f, 0.4f, 0.2f), static_cast<int>(job.h * 0.2f));
+        return;
+    }
+    if (job.detailHas("goggles")) {  // two lenses and a bridge
+        const float radius = std::min(job.w * 0.2f, job.h * 0.42f);
+        const Colour frame = hsv(job.hue, 0.6f, 0.7f);
+        for (const float x : {job.w * 0.3f, job.w * 0.7f}) {
+            const Circle lens{x, job.h / 2, radius};
+            job.canvas.fill(lens, hsv(job.hue, 0.3f, 1.0f, 90));
+            job.canvas.fill(outline(lens, edge * 1.5f), frame);
+        }
+        job.canvas.fill(Capsule{{job.w * 0.3f + radius, job.h / 2},
+                                {job.w * 0.7f - radius, job.h / 2},
+                                edge * 1.5f},
+                        frame);
+        job.writeName(job.band(0.3f, 0.7f, 0.32f), static_cast<int>(job.h * 0.2f));
         return;
     }
     const bool face = job.detailHas("face") && !job.detailHas("cat");

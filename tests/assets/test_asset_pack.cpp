@@ -160,10 +160,9 @@ class PlaceholderPack : public ::testing::Test {
     }
 };
 
-TEST_F(PlaceholderPack, PassesTheAssetCheck) {
+TEST_F(PlaceholderPack, HoldsEveryFileOfTheManifest) {
     std::ostringstream out;
     EXPECT_EQ(checkAssets(kPack, out), 0) << out.str();
-    EXPECT_EQ(out.str().find("unused:"), std::string::npos) << out.str();
 }
 
 TEST_F(PlaceholderPack, PicturesArePngsOfTheManifestSize) {
@@ -295,13 +294,17 @@ asset_tests::ProgramResult makeAssets(const fs::path& manifest, const fs::path& 
                        TUMBLEKIN_PLACEHOLDER_FONT, "--no-speech"});
 }
 
-TEST(PlaceholderGenerator, WritesTheSameBytesOnEveryRun) {
+TEST(PlaceholderGenerator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
     const TempFolder work;
     const fs::path manifest = work.write("manifest.tsv", oneOfEachStyle());
     const auto first = makeAssets(manifest, work.path() / "first");
     const auto second = makeAssets(manifest, work.path() / "second");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_EQ(second.exitCode, 0) << second.output;
+
+    std::ostringstream check;
+    EXPECT_EQ(checkAssets(work.path() / "first", readFile(manifest), check), 0) << check.str();
+    EXPECT_EQ(check.str().find("unused:"), std::string::npos) << check.str();
 
     const Manifest small = parseManifest(readFile(manifest));
     ASSERT_TRUE(small.errors.empty());

@@ -1,7 +1,9 @@
 // Reading the asset manifest, and what the game's own manifest must hold.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "asset_check.h"
@@ -104,6 +106,14 @@ class GameManifest : public ::testing::Test {
         return count;
     }
 };
+
+TEST_F(GameManifest, IsBuiltIntoTheProgramLetterForLetter) {
+    std::ifstream file(TUMBLEKIN_MANIFEST_FILE, std::ios::binary);
+    ASSERT_TRUE(file) << TUMBLEKIN_MANIFEST_FILE;
+    std::ostringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(embeddedManifest(), text.str());
+}
 
 TEST_F(GameManifest, ReadsWithoutErrors) {
     EXPECT_TRUE(manifest().errors.empty()) << manifest().errors.front();

@@ -1,0 +1,219 @@
+#pragma once
+// Plays a workout scene on the placeholder pack in simulated time and reads back what a player
+// sees: the marker's height and face, the pictures on screen, the sounds and the log lines.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/shell/game_state.h"
+#include "engine/engine.h"
+#include "engine/nodes/menu.h"
+#include "engine/nodes/progress_timer.h"
+#include "engine/nodes/scene.h"
+#include "engine/nodes/sprite.h"
+#include "tests/support/test_engine.h"
+
+namespace workout_test {
+
+using Lines = std::vector<std::string>;
+using SceneFactory = std::unique_ptr<engine::Scene> (*)();
+
+inline constexpr engine::Vec2 kExerciseButton{201, 180};
+inline constexpr const char* kHappy = "workout_white_round_happy.png";
+inline constexpr const char* kSad = "workout_white_round_sad.png";
+inline constexpr double kFrame = 1.0 / 60.0;
+
+// Every node under `root`, depth first, in drawing order.
+inline void walk(engine::Node& root, const std::function<void(engine::Node&)>& visit) {
+    visit(root);
+    for (engine::Node* child : root.children())
+        walk(*child, visit);
+}
+
+inline engine::Sprite* findSprite(engine::Node& root,
+                                  const std::function<bool(const std::string&)>& shows) {
+    engine::Sprite* found = nullptr;
+    walk(root, [&](engine::Node& n) {
+        auto* s = dynamic_cast<engine::Sprite*>(&n);
+        if (!found && s && shows(s->imageName()))
+            found = s;
+    });
+    return found;
+}
+
+inline engine::Node* findClass(engine::Node& root, const std::string& name) {
+    engine::Node* found = nullptr;
+    walk(root, [&](engine::Node& n) {
+        if (!found && n.className() == name)
+            found = &n;
+    });
+    return found;
+}
+
+class WorkoutFixture {
+  public:
+    testing_support::TestEngine t{
+        {.assetDir = TUMBLEKIN_TEST_ASSETS, .seed = 1, .language = "en", .missingHostMethods = {}}};
+
+    // Resets the game variables, sets health and energy, runs the scene and one frame.
+    void start(SceneFactory scene, float health = 100, float energy = 0) {
+        tumblekin::resetGameState();
+        tumblekin::health_value = health;
+        tumblekin::energy_value = energy;
+        t->director().runWithScene(scene());
+        t.sim.frames(1);
+        t->events().clear();
+    }
+
+    engine::Scene& scene() { return *t->director().runningScene(); }
+    std::string sceneName() {
+        engine::Scene* s = t->director().runningScene();
+        return s && !s->children().empty() ? s->children().front()->className() : "";
+    }
+    // The workout's own layer.
+    engine::Node& layer() { return *scene().children().front(); }
+    double now() { return t->director().time(); }
+
+    engine::Sprite& marker() {
+        engine::Sprite* m =
+            findSprite(layer(), [](const std::string& i) { return i == kHappy || i == kSad; });
+        EXPECT_NE(m, nullptr);
+        return *m;
+    }
+    float markerY() { return marker().position().y; }
+    bool markerSad() { return marker().imageName() == kSad; }
+    // The picture of the sprite at the given design point (character, counter, pop-up).
+    engine::Sprite* spriteAt(engine::Vec2 at) {
+        engine::Sprite* found = nullptr;
+        for (engine::Node* n : layer().children()) {
+            auto* s = dynamic_cast<engine::Sprite*>(n);
+            if (s && s->position() == at)
+                found = s;
+        }
+        return found;
+    }
+    std::string character() { return spriteAt({585, 334})->imageName(); }
+    std::string counter() { return spriteAt({50, 90})->imageName(); }
+    engine::Sprite* popup() {
+        return findSprite(layer(), [](const std::string& i) { return i == "workout_popup.png"; });
+    }
+    engine::Sprite* healthBackground() {
+        return findSprite(layer(), [](const std::string& i) { return i == "health_bg_bar.png"; });
+    }
+    float barPercentage(const char* background) {
+        engine::Sprite* bg =
+            findSprite(layer(), [&](const std::string& i) { return i == background; });
+        auto* bar = dynamic_cast<engine::ProgressTimer*>(bg->children().front());
+        return bar->percentage();
+    }
+    engine::Node* resultPanel() {
+        for (const char* name : {"LevelCompleteScreen", "LevelFailedScreen"}) {
+            if (engine::Node* n = findClass(layer(), name))
+                return n;
+        }
+        return nullptr;
+    }
+    std::string resultName() {
+        engine::Node* n = resultPanel();
+        return n ? n->className() : "";
+    }
+
+    // One tap on the exercise button: down, a frame, up, a frame.
+    void tap() { t.sim.tap(kExerciseButton); }
+    void taps(int n) {
+        for (int i = 0; i < n; ++i)
+            tap();
+    }
+    // Down, a frame, up; returns the time of the release (no frame after it).
+    double pressAndRelease() {
+        t.sim.down(kExerciseButton);
+        t.sim.frames(1);
+        t.sim.up(kExerciseButton);
+        return now();
+    }
+    // Frames until `done` holds (at most `seconds`); true when it did.
+    bool waitUntil(const std::function<bool()>& done, double seconds = 10) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (done())
+                return true;
+            t.sim.frames(1);
+        }
+        return done();
+    }
+    // Taps until the marker stands at the top again, then lets it settle there.
+    void climbToTop(int tapsNeeded) {
+        taps(tapsNeeded);
+        t.sim.wait(0.25);
+    }
+    // Lets the marker sink until the sad face shows at the base.
+    bool sinkToBase() {
+        return waitUntil([this] { return markerSad(); });
+    }
+
+    Lines events(const char* kind, const char* field) {
+        Lines out;
+        for (const engine::Event& e : t->events().ofKind(kind))
+            out.push_back(e.text(field));
+        return out;
+    }
+    Lines sounds() { return events("sound", "name"); }
+    Lines logs() { return events("log", "text"); }
+    Lines scenes() { return events("scene", "name"); }
+};
+
+// One sample of the marker per frame.
+struct MarkerSample {
+    double time;
+    float y;
+    bool sad;
+};
+
+inline std::vector<MarkerSample> traceMarker(WorkoutFixture& w, double seconds) {
+    std::vector<MarkerSample> out;
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        w.t.sim.frames(1);
+        out.push_back({w.now(), w.markerY(), w.markerSad()});
+    }
+    return out;
+}
+
+// When the marker first stands at `y` (after `from`), if ever.
+inline std::optional<double> arrival(const std::vector<MarkerSample>& trace, float y,
+                                     double from = 0) {
+    for (const MarkerSample& s : trace) {
+        if (s.time >= from && std::fabs(s.y - y) < 0.01f)
+            return s.time;
+    }
+    return std::nullopt;
+}
+
+// True when the marker stands still at `y` for at least two frames.
+inline bool restsAt(const std::vector<MarkerSample>& trace, float y) {
+    for (std::size_t i = 1; i < trace.size(); ++i) {
+        if (std::fabs(trace[i].y - y) < 0.01f && std::fabs(trace[i - 1].y - y) < 0.01f)
+            return true;
+    }
+    return false;
+}
+
+// When the marker reaches each height in turn (each after the one before); -1 for never.
+inline std::vector<double> arrivals(const std::vector<MarkerSample>& trace,
+                                    const std::vector<float>& heights) {
+    std::vector<double> out;
+    double from = 0;
+    for (float y : heights) {
+        std::optional<double> at = arrival(trace, y, from);
+        out.push_back(at ? *at : -1);
+        if (at)
+            from = *at;
+    }
+    return out;
+}
+
+}  // namespace workout_test

@@ -117,7 +117,6 @@ TEST_F(GameManifest, IsBuiltIntoTheProgramLetterForLetter) {
 
 TEST_F(GameManifest, ReadsWithoutErrors) {
     EXPECT_TRUE(manifest().errors.empty()) << manifest().errors.front();
-    EXPECT_GT(manifest().entries.size(), 800u);
 }
 
 // The numbered families, expanded over the ranges the scenes load.

@@ -53,7 +53,7 @@ void DesktopHostBackend::callStatic(const engine::HostMethod& method,
     if (settings_.out != nullptr) {
         std::ostream& out = *settings_.out;
         out << "host: " << method.name;
-        if (!args.empty()) {
+        if (!args.empty() && !args[0].empty()) {
             // The share sheet gets the saved picture, which lies in the writable folder.
             if (method.name == "SaveImageAndroidJNI") {
                 out << ' ' << (settings_.writableDir / args[0]).string();

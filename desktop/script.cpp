@@ -152,11 +152,14 @@ SettingValue settingValue(std::string_view word) {
         return true;
     if (word == "false")
         return false;
-    if (word.find_first_of(".eE") == std::string_view::npos) {
-        long whole = wholeNumber(word);
-        return static_cast<int>(whole);
+    try {
+        if (word.find_first_of(".eE") == std::string_view::npos) {
+            return static_cast<int>(wholeNumber(word));
+        }
+        return static_cast<float>(number(word));
+    } catch (const Failure&) {
+        throw Failure{"'" + std::string(word) + "' is not true, false or a number"};
     }
-    return static_cast<float>(number(word));
 }
 
 void fillArguments(const CommandSpec& spec, std::string_view line,

@@ -1,0 +1,67 @@
+// A whole headless run in-process, the game started as the host starts it: the screenshot is
+// a 1024 x 768 picture with something on it, and the exit status follows the script.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <set>
+
+#include "desktop/headless.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+using namespace tumblekin::desktop;
+
+class HeadlessRun : public testing::Test {
+  protected:
+    int run(const std::string& script) {
+        std::ofstream(folder.path() / "run.tks") << script;
+        Options options;
+        options.mode = Mode::Headless;
+        options.script = folder.path() / "run.tks";
+        options.assets = TUMBLEKIN_TEST_ASSETS;
+        options.out = folder.path() / "out";
+        return runHeadless(options);
+    }
+    std::filesystem::path out(const char* file) { return folder.path() / "out" / file; }
+
+    testing_support::TempDir folder;
+};
+
+TEST_F(HeadlessRun, ScreenshotIsA1024By768PictureThatIsNotBlank) {
+    ASSERT_EQ(run("wait 0.5\nscreenshot shots/first.png\n"), 0);
+    SDL_Surface* loaded = IMG_Load(out("shots/first.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(shot->w, 1024);
+    EXPECT_EQ(shot->h, 768);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < shot->h; y += 7) {
+        const auto* row = static_cast<const std::uint32_t*>(shot->pixels) + y * shot->pitch / 4;
+        for (int x = 0; x < shot->w; x += 7)
+            colours.insert(row[x]);
+    }
+    SDL_FreeSurface(shot);
+    EXPECT_GT(colours.size(), 16u);  // a picture, not one flat colour
+}
+
+TEST_F(HeadlessRun, AScriptThatDoesNotParseRunsNothing) {
+    EXPECT_EQ(run("screenshot before.png\nwait forever\n"), 2);
+    EXPECT_FALSE(std::filesystem::exists(out("before.png")));
+}
+
+TEST_F(HeadlessRun, AFailedExpectationStopsTheRun) {
+    EXPECT_EQ(run("expect-scene NoSuchScene\nscreenshot after.png\n"), 1);
+    EXPECT_FALSE(std::filesystem::exists(out("after.png")));
+}
+
+TEST_F(HeadlessRun, TappingAnImageNothingShowsCannotAct) {
+    EXPECT_EQ(run("tap-image no such picture.png\n"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The SDL renderer drawing into an offscreen software surface: where sprites land and in which
+// colours, progress timers, text, particles, the exact-fit stretch, textures made again after
+// the context is lost, and PNG files written back.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "tests/support/test_engine.h"
+
+namespace {
+
+using namespace engine;
+using testing_support::TempDir;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba pixelAt(const Image& image, int x, int y) {
+    const std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// The pixel under a canvas point of a 100 x 100 canvas drawn into a 100 x 100 image.
+Rgba canvasPixel(const Image& image, float x, float y) {
+    return pixelAt(image, static_cast<int>(x), static_cast<int>(image.height - 1 - y));
+}
+
+void expectColour(Rgba got, Rgba want, int tolerance = 3) {
+    EXPECT_NEAR(got.r, want.r, tolerance);
+    EXPECT_NEAR(got.g, want.g, tolerance);
+    EXPECT_NEAR(got.b, want.b, tolerance);
+}
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+class OffscreenRenderer : public testing::Test {
+  protected:
+    void SetUp() override {
+        renderer = sdl::SdlRenderer::offscreen(100, 100);
+        ASSERT_TRUE(renderer);
+    }
+
+    std::shared_ptr<Texture> texture(const std::string& name, int w, int h, std::uint32_t rgba) {
+        testing_support::writePng(folder.path() / name, w, h, rgba);
+        auto t = std::make_shared<Texture>();
+        t->name = name;
+        t->path = folder.path() / name;
+        t->size = {static_cast<float>(w), static_cast<float>(h)};
+        return t;
+    }
+
+    // A 20 x 10 picture, red on its left half and blue on its right.
+    std::shared_ptr<Texture> twoColourTexture() {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect left{0, 0, 10, 10}, right{10, 0, 10, 10};
+        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        auto path = folder.path() / "halves.png";
+        IMG_SavePNG(s, path.c_str());
+        SDL_FreeSurface(s);
+        auto t = std::make_shared<Texture>();
+        t->name = "halves.png";
+        t->path = path;
+        t->size = {20, 10};
+        return t;
+    }
+
+    static SpriteDraw sprite(std::shared_ptr<Texture> t, Affine transform) {
+        SpriteDraw s;
+        s.size = t->size;
+        s.texture = std::move(t);
+        s.transform = transform;
+        return s;
+    }
+
+    Image draw(const DrawList& list, int width = 100, int height = 100) {
+        auto image = renderer->renderToImage(list, {100, 100}, width, height);
+        EXPECT_TRUE(image);
+        return image ? *image : Image{};
+    }
+
+    TempDir folder;
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+};
+
+TEST_F(OffscreenRenderer, DrawsASpriteWhereItsTransformPutsIt) {
+    DrawList list;
+    list.add(sprite(texture("red.png", 20, 10, 0xff0000ffu), {1, 0, 0, 1, 10, 30}));
+    Image image = draw(list);
+    ASSERT_EQ(image.width, 100);
+    expectColour(canvasPixel(image, 11, 31), kRed);
+    expectColour(canvasPixel(image, 29, 39), kRed);
+    expectColour(canvasPixel(image, 31, 35), kBlack);
+    expectColour(canvasPixel(image, 20, 41), kBlack);  // y grows upwards on the canvas
+    expectColour(canvasPixel(image, 20, 28), kBlack);
+}
+
+TEST_F(OffscreenRenderer, TurnsSpritesClockwise) {
+    // A 20 x 10 bar centred on (50, 50), turned a quarter clockwise, stands upright.
+    Affine turn{0, -1, 1, 0, 0, 0};  // x axis to (0, -1): clockwise on a y-up canvas
+    Affine centred = Affine{1, 0, 0, 1, 50, 50} * turn * Affine{1, 0, 0, 1, -10, -5};
+    DrawList list;
+    list.add(sprite(twoColourTexture(), centred));
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 50, 57), kRed);  // the left half is now on top
+    expectColour(canvasPixel(image, 50, 43), kBlue);
+    expectColour(canvasPixel(image, 58, 50), kBlack);
+}
+
+TEST_F(OffscreenRenderer, FlipsMirrorThePicture) {
+    DrawList list;
+    SpriteDraw s = sprite(twoColourTexture(), {1, 0, 0, 1, 10, 10});
+    s.flipX = true;
+    list.add(s);
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 12, 15), kBlue);
+    expectColour(canvasPixel(image, 27, 15), kRed);
+}
+
+TEST_F(OffscreenRenderer, SkewedSpritesGoThroughGeometry) {
+    // A shear: the top edge slides 20 points to the right.
+    DrawList list;
+    list.add(sprite(texture("white.png", 20, 20, 0xffffffffu), {1, 0, 1, 1, 10, 10}));
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 12, 11), kWhite);
+    expectColour(canvasPixel(image, 12, 28), kBlack);  // sheared away from the top left
+    expectColour(canvasPixel(image, 45, 28), kWhite);
+}
+
+TEST_F(OffscreenRenderer, TintAndOpacityColourThePicture) {
+    DrawList list;
+    SpriteDraw s = sprite(texture("white.png", 20, 20, 0xffffffffu), {1, 0, 0, 1, 10, 10});
+    s.color = {255, 0, 0, 128};
+    list.add(s);
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 20, 20), {128, 0, 0, 255});
+}
+
+TEST_F(OffscreenRenderer, StretchesTheCanvasToTheImageByExactFit) {
+    DrawList list;
+    list.add(sprite(texture("red.png", 20, 10, 0xff0000ffu), {1, 0, 0, 1, 10, 30}));
+    Image wide = draw(list, 200, 50);  // twice as wide, half as high
+    // x 10..30 becomes 20..60; y 30..40 becomes rows 30..35 of 50.
+    expectColour(pixelAt(wide, 22, 32), kRed);
+    expectColour(pixelAt(wide, 58, 32), kRed);
+    expectColour(pixelAt(wide, 62, 32), kBlack);
+    expectColour(pixelAt(wide, 40, 28), kBlack);
+}
+
+TEST_F(OffscreenRenderer, RadialProgressShowsClockwiseFromTwelve) {
+    ProgressDraw p;
+    p.sprite = sprite(texture("white.png", 40, 40, 0xffffffffu), {1, 0, 0, 1, 30, 30});
+    p.percentage = 25;
+    DrawList list;
+    list.add(p);
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 60, 60), kWhite);  // top right quarter
+    expectColour(canvasPixel(image, 40, 60), kBlack);
+    expectColour(canvasPixel(image, 60, 40), kBlack);
+}
+
+TEST_F(OffscreenRenderer, BarProgressGrowsFromItsMidpoint) {
+    ProgressDraw p;
+    p.sprite = sprite(texture("white.png", 40, 10, 0xffffffffu), {1, 0, 0, 1, 30, 30});
+    p.radial = false;
+    p.midpoint = {0, 0.5f};
+    p.barChangeRate = {1, 0};
+    p.percentage = 50;
+    DrawList list;
+    list.add(p);
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 32, 35), kWhite);
+    expectColour(canvasPixel(image, 48, 35), kWhite);
+    expectColour(canvasPixel(image, 52, 35), kBlack);
+}
+
+TEST_F(OffscreenRenderer, AdditiveParticlesAddUp) {
+    ParticlesDraw particles;
+    particles.texture = texture("dot.png", 8, 8, 0xffffffffu);
+    particles.blend = {770, 1};
+    ParticleQuad q;
+    q.size = 20;
+    q.color = {0.25f, 0.25f, 0.25f, 1};
+    q.position = {50, 50};
+    particles.particles = {q, q};
+    q.position = {20, 20};
+    particles.particles.push_back(q);
+    DrawList list;
+    list.add(particles);
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 50, 50), {128, 128, 128, 255}, 6);
+    expectColour(canvasPixel(image, 20, 20), {64, 64, 64, 255}, 6);
+}
+
+TEST_F(OffscreenRenderer, MissingOrBrokenPicturesDrawNothing) {
+    auto missing = std::make_shared<Texture>();
+    missing->name = "nowhere.png";
+    missing->path = folder.path() / "nowhere.png";
+    missing->size = {20, 20};
+    auto broken = std::make_shared<Texture>();
+    broken->name = "broken.png";
+    broken->encoded = {1, 2, 3, 4};
+    broken->size = {20, 20};
+    DrawList list;
+    list.add(sprite(missing, {1, 0, 0, 1, 10, 10}));
+    list.add(sprite(broken, {1, 0, 0, 1, 10, 10}));
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 20, 20), kBlack);
+}
+
+TEST_F(OffscreenRenderer, TexturesAreMadeAgainAfterTheContextIsLost) {
+    auto red = texture("red.png", 20, 10, 0xff0000ffu);
+    DrawList list;
+    list.add(sprite(red, {1, 0, 0, 1, 10, 30}));
+    draw(list);
+    std::weak_ptr<void> firstCopy = red->gpu;
+    renderer->invalidate();
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 15, 35), kRed);
+    EXPECT_TRUE(firstCopy.expired());  // the stale copy was let go
+}
+
+TEST_F(OffscreenRenderer, WritesImagesAsPngFiles) {
+    DrawList list;
+    list.add(sprite(texture("red.png", 20, 10, 0xff0000ffu), {1, 0, 0, 1, 10, 30}));
+    Image image = draw(list);
+    auto file = folder.path() / "frame.png";
+    ASSERT_TRUE(renderer->savePng(image, file));
+    SDL_Surface* read = IMG_Load(file.c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, 100);
+    EXPECT_EQ(read->h, 100);
+    SDL_FreeSurface(read);
+    EXPECT_FALSE(renderer->savePng(image, folder.path() / "no such folder" / "frame.png"));
+}
+
+TEST_F(OffscreenRenderer, MeasuresAndDrawsText) {
+    const std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(font))
+        GTEST_SKIP() << "no DejaVu font";
+    auto one = renderer->measureText("Tumblekin", font, 20);
+    auto two = renderer->measureText("Tumblekin\nplays", font, 20);
+    ASSERT_TRUE(one && two);
+    EXPECT_GT(one->width, 40);
+    EXPECT_FLOAT_EQ(two->width, one->width);
+    EXPECT_GT(two->height, one->height * 1.5f);
+    EXPECT_FALSE(renderer->measureText("x", "/no/such/font.ttf", 20));
+
+    TextDraw text;
+    text.text = "WWWW";
+    text.font = font;
+    text.fontSize = 30;
+    text.size = {100, 100};
+    text.color = {255, 0, 0, 255};
+    DrawList list;
+    list.add(text);
+    Image image = draw(list);
+    int reddish = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x)
+            reddish += pixelAt(image, x, y).r > 128;
+    }
+    EXPECT_GT(reddish, 100);
+}
+
+}  // namespace

@@ -78,6 +78,11 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float t) {
+    // The last step lands exactly on the target, so "already at that scale" checks hold.
+    if (t >= 1.0f) {
+        target_->setScale(endX_, endY_);
+        return;
+    }
     target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
 }
 

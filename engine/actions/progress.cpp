@@ -18,7 +18,7 @@ void ProgressTo::startWithTarget(Node* target) {
 
 void ProgressTo::update(float t) {
     if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) {
-        timer->setPercentage(start_ + (end_ - start_) * t);
+        timer->setPercentage(t >= 1.0f ? end_ : start_ + (end_ - start_) * t);
     }
 }
 

@@ -33,7 +33,7 @@ struct TestEngineOptions {
     std::filesystem::path assetDir;  // empty: a fresh temporary folder
     std::uint32_t seed = 1;
     std::string language = "en";
-    std::set<std::string> missingHostMethods;
+    std::set<std::string> missingHostMethods = {};
 };
 
 class TestEngine {

@@ -68,8 +68,10 @@ class WorkoutFixture {
         tumblekin::energy_value = energy;
         t->director().runWithScene(scene());
         t.sim.frames(1);
-        t->events().clear();
+        entryEvents = t->events().take();
     }
+    // What the scene's entry recorded (start() clears the stream after it).
+    std::vector<engine::Event> entryEvents;
 
     engine::Scene& scene() { return *t->director().runningScene(); }
     std::string sceneName() {

@@ -192,7 +192,6 @@ int runWindow(const Options& options) {
         std::cerr << "tumblekin: cannot open a window: " << SDL_GetError() << std::endl;
         return 1;
     }
-    int exitCode = 0;
     {
         std::string error;
         auto renderer = engine::sdl::SdlRenderer::forWindow(window, true, &error);
@@ -232,7 +231,7 @@ int runWindow(const Options& options) {
         runLoop(engine, window, quit);
     }
     SDL_DestroyWindow(window);
-    return exitCode;
+    return 0;
 }
 
 }  // namespace tumblekin::desktop

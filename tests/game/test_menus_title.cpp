@@ -79,6 +79,26 @@ TEST_F(MenusTitle, BallFirstFliesAfterThreeSecondsInAnArcAndComesBackHidden) {
     EXPECT_EQ(ball->rotation(), 0);
 }
 
+TEST_F(MenusTitle, PlayButtonRepeatsOneRhythmDrawnWhenTheScreenIsBuilt) {
+    engine::MenuItem* play = button("main_play_button.png");
+    std::vector<int> squashStarts;
+    bool squashing = false;
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        t.sim.frames(1);
+        const bool now = play->scaleX() < 1.0f || play->scaleY() < 1.0f;
+        if (now && !squashing)
+            squashStarts.push_back(frame);
+        squashing = now;
+    }
+    ASSERT_GE(squashStarts.size(), 5u);
+    const int period = squashStarts[1] - squashStarts[0];
+    // Each cycle lasts as long as the longer of its two sequences: at least 2 + 0.75 + 2 s.
+    EXPECT_GE(period, static_cast<int>(4.75 * 60) - 1);
+    EXPECT_LE(period, static_cast<int>(8.75 * 60) + 1);
+    for (std::size_t i = 2; i < squashStarts.size(); ++i)
+        EXPECT_NEAR(squashStarts[i] - squashStarts[i - 1], period, 1) << "cycle " << i;
+}
+
 TEST_F(MenusTitle, PlayTappedTwiceQuicklyEntersTheActivityChooserOnce) {
     t.sim.wait(kDroppedIn);
     t->events().clear();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -60,7 +61,13 @@ using DrawCommand = std::variant<SpriteDraw, ProgressDraw, TextDraw, ParticlesDr
 
 class DrawList {
   public:
-    void add(DrawCommand command) { commands_.push_back(std::move(command)); }
+    // Built in place as its own alternative (moving a whole variant trips a false
+    // maybe-uninitialized warning in optimised GCC builds).
+    template <class Command>
+    void add(Command&& command) {
+        commands_.emplace_back(std::in_place_type<std::decay_t<Command>>,
+                               std::forward<Command>(command));
+    }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     void clear() { commands_.clear(); }
     std::size_t size() const { return commands_.size(); }

@@ -288,6 +288,8 @@ void WorkoutScene::endWorkout(bool won) {
     unscheduleAllTimers();
     stopAllActions();
     sound().stopAllEffects();
+    // The panel takes the back key from here; two takers would build two activity choosers.
+    setKeypadEnabled(false);
     if (won) {
         addChild(LevelCompleteScreen::create(), kResultZ);
     } else {

@@ -10,6 +10,7 @@
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
+#include "Classes/widgets/design_factors.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 #include "engine/services/log.h"
@@ -71,16 +72,6 @@ GaugePositions gaugePositions(GaugePlacement placement) {
             break;
     }
     return {};
-}
-
-Vec2 designFactors() {
-    Size win = director().winSize();
-    return {win.width / 1024.0f, win.height / 768.0f};
-}
-
-float meanDesignFactor() {
-    Vec2 f = designFactors();
-    return (f.x + f.y) / 2;
 }
 
 float right(float x) {

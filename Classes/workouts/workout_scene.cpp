@@ -7,6 +7,7 @@
 
 #include "Classes/menus/food_select_view.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/widgets/design_factors.h"
 #include "Classes/workouts/level_complete_screen.h"
 #include "Classes/workouts/level_failed_screen.h"
 #include "engine/actions/actions.h"
@@ -47,16 +48,6 @@ std::string numbered(const char* pattern, int n) {
     char name[128];
     std::snprintf(name, sizeof name, pattern, n);
     return name;
-}
-
-Vec2 designFactors() {
-    Size win = director().winSize();
-    return {win.width / 1024.0f, win.height / 768.0f};
-}
-
-float meanDesignFactor() {
-    Vec2 f = designFactors();
-    return (f.x + f.y) / 2;
 }
 
 // A sprite at a design point, scaled by the design factors, added at z-order 0.

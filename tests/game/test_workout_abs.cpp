@@ -208,6 +208,24 @@ TEST(AbsWorkoutGauges, FiveRepetitionsFromFullHealthWin) {
     EXPECT_FLOAT_EQ(w.barPercentage("energy_bg_bar.png"), 5);
 }
 
+TEST(AbsWorkoutGauges, AWinEarnsNoEnergyWhenHealthIsSpentByTheEndingCheck) {
+    workout_test::WorkoutFixture w;
+    w.start(&AbsView::scene, 55, 0);  // the ending check runs on every 30th frame from here
+    for (int i = 0; i < 4; ++i)
+        oneRepetition(w);
+    ASSERT_FLOAT_EQ(health_value, 15);
+    w.taps(10);  // from the red step just below the base to one step below the top
+    // The last repetition lands just before a frame in which the ending check runs first.
+    while (w.t->director().frameCount() % 30 != 28)
+        w.t.sim.frames(1);
+    w.pressAndRelease();
+    ASSERT_EQ(w.counter(), "workout_counter_0.png");
+    ASSERT_FLOAT_EQ(health_value, 5);
+    w.t.sim.frames(1);
+    EXPECT_EQ(w.resultName(), "LevelCompleteScreen");
+    EXPECT_FLOAT_EQ(energy_value, 0);
+}
+
 TEST(AbsWorkoutGauges, StartingAtThirtyCollapsesOnTheSecondRepetition) {
     workout_test::WorkoutFixture w;
     w.start(&AbsView::scene, 30, 0);

@@ -10,18 +10,38 @@ std::unique_ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
     return std::unique_ptr<MoveBy>(new MoveBy(duration, delta));
 }
 
+namespace {
+
+PointD toDouble(Vec2 v) {
+    return {v.x, v.y};
+}
+
+// Whatever else moved the node since our last step stays: position actions stack.
+void addOutsideChange(const Node& target, Vec2 previous, PointD& offset) {
+    const Vec2 now = target.position();
+    offset.x += static_cast<double>(now.x) - previous.x;
+    offset.y += static_cast<double>(now.y) - previous.y;
+}
+
+Vec2 placeAt(Node& target, double x, double y) {
+    const Vec2 next{static_cast<float>(x), static_cast<float>(y)};
+    target.setPosition(next);
+    return next;
+}
+
+}  // namespace
+
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = previous_ = target->position();
+    previous_ = target->position();
+    start_ = toDouble(previous_);
+    offset_ = {};
 }
 
 void MoveBy::update(float t) {
-    // Whatever else moved the node since our last step stays: the moves stack.
-    Vec2 now = target_->position();
-    start_ = start_ + (now - previous_);
-    Vec2 next = start_ + delta_ * t;
-    target_->setPosition(next);
-    previous_ = next;
+    addOutsideChange(*target_, previous_, offset_);
+    previous_ = placeAt(*target_, start_.x + offset_.x + static_cast<double>(delta_.x) * t,
+                        start_.y + offset_.y + static_cast<double>(delta_.y) * t);
 }
 
 std::unique_ptr<MoveTo> MoveTo::create(float duration, Vec2 destination) {
@@ -33,25 +53,35 @@ void MoveTo::startWithTarget(Node* target) {
     delta_ = end_ - target->position();
 }
 
+void MoveTo::update(float t) {
+    if (t < 1.0f) {
+        MoveBy::update(t);
+        return;
+    }
+    // The last step lands on the destination exactly (plus what other actions added).
+    addOutsideChange(*target_, previous_, offset_);
+    previous_ = placeAt(*target_, end_.x + offset_.x, end_.y + offset_.y);
+}
+
 std::unique_ptr<JumpBy> JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
     return std::unique_ptr<JumpBy>(new JumpBy(duration, delta, height, jumps));
 }
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = previous_ = target->position();
+    previous_ = target->position();
+    start_ = toDouble(previous_);
+    offset_ = {};
 }
 
 void JumpBy::update(float t) {
-    float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
+    double frac = std::fmod(static_cast<double>(t) * jumps_, 1.0);
     if (t >= 1.0f)
         frac = 0;
-    float hop = height_ * 4 * frac * (1 - frac);
-    Vec2 now = target_->position();
-    start_ = start_ + (now - previous_);
-    Vec2 next = start_ + Vec2{delta_.x * t, delta_.y * t + hop};
-    target_->setPosition(next);
-    previous_ = next;
+    const double hop = height_ * 4 * frac * (1 - frac);
+    addOutsideChange(*target_, previous_, offset_);
+    previous_ = placeAt(*target_, start_.x + offset_.x + static_cast<double>(delta_.x) * t,
+                        start_.y + offset_.y + static_cast<double>(delta_.y) * t + hop);
 }
 
 std::unique_ptr<JumpTo> JumpTo::create(float duration, Vec2 destination, float height, int jumps) {

@@ -10,6 +10,10 @@
 
 namespace engine {
 
+struct PointD {
+    double x = 0, y = 0;
+};
+
 // Moves by a fixed offset (base of MoveTo).
 class MoveBy : public ActionInterval {
   public:
@@ -19,13 +23,17 @@ class MoveBy : public ActionInterval {
 
   protected:
     MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
-    Vec2 delta_, start_, previous_;
+    // Start and offset are kept in double: parked nodes sit at 1e8, where a float is only
+    // good to 8 points, and a move from there must still land on its exact target.
+    Vec2 delta_, previous_;
+    PointD start_, offset_;
 };
 
 class MoveTo : public MoveBy {
   public:
     static std::unique_ptr<MoveTo> create(float duration, Vec2 destination);
     void startWithTarget(Node* target) override;
+    void update(float t) override;
 
   private:
     MoveTo(float duration, Vec2 destination) : MoveBy(duration, {}), end_(destination) {}
@@ -42,7 +50,8 @@ class JumpBy : public ActionInterval {
   protected:
     JumpBy(float duration, Vec2 delta, float height, int jumps)
         : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
-    Vec2 delta_, start_, previous_;
+    Vec2 delta_, previous_;
+    PointD start_, offset_;
     float height_;
     int jumps_;
 };

@@ -160,3 +160,14 @@ TEST_F(Actions, AnimateStaysOnTheLastFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Actions, MoveFromTheParkingSpotLandsExactlyOnItsTarget) {
+    node->setPosition(100000000, 100000000);
+    node->runAction(engine::EaseBackOut::create(engine::MoveTo::create(1.0f, {940, 405})));
+    t.sim.wait(1.0);
+    EXPECT_EQ(node->position(), (engine::Vec2{940, 405}));
+}
+
+}  // namespace

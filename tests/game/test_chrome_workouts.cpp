@@ -40,10 +40,9 @@ TEST_F(ChromeInWorkouts, CardioSettingsButtonOpensAndClosesTheColumn) {
     t.sim.wait(1.5);
     const float open[] = {520, 405, 290};
     for (int i = 0; i < 3; ++i) {
-        // The move starts 100000000 points away, where a float position is only good to 8
-        // points, so the landing place is as exact as that.
-        EXPECT_NEAR(column()[i]->position().x, 940, 8);
-        EXPECT_NEAR(column()[i]->position().y, open[i], 8);
+        // The first opening starts 100000000 points away and still lands exactly.
+        EXPECT_FLOAT_EQ(column()[i]->position().x, 940);
+        EXPECT_FLOAT_EQ(column()[i]->position().y, open[i]);
         EXPECT_TRUE(column()[i]->isVisible());
     }
     t.sim.tap(kSettingsEdge);

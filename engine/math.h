@@ -33,8 +33,10 @@ struct Rect {
     float minY() const { return origin.y; }
     float maxY() const { return origin.y + size.height; }
     Vec2 center() const { return {origin.x + size.width / 2, origin.y + size.height / 2}; }
-    // Borders count as inside, so a point on the edge of a button hits it.
+    // Borders count as inside, so a point on the edge of a button hits it; a box without
+    // area (a sprite scaled to nothing, an empty sprite) contains nothing.
     bool containsPoint(Vec2 p) const {
+        if (size.width <= 0 || size.height <= 0) return false;
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     bool intersectsRect(const Rect& o) const {

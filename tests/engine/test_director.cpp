@@ -122,3 +122,20 @@ TEST(Director, BoundingBoxFollowsAnchorScaleAndRotation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Director, ABoxWithoutAreaContainsNotEvenItsOwnCorner) {
+    testing_support::TestEngine t;
+    auto sprite = engine::Sprite::create("missing.png");
+    sprite->setPosition(538, 203);
+    EXPECT_FALSE(sprite->boundingBox().containsPoint({538, 203}));
+    t.addImage("popup.png", 100, 60);
+    sprite->setTexture("popup.png");
+    sprite->setScale(0);
+    EXPECT_FALSE(sprite->boundingBox().containsPoint({538, 203})) << "scaled to nothing";
+    sprite->setScale(1);
+    EXPECT_TRUE(sprite->boundingBox().containsPoint({488, 173})) << "corners count";
+}
+
+}  // namespace

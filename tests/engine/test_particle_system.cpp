@@ -63,12 +63,7 @@ class ParticlesOnStage : public ::testing::Test {
         }
         return out;
     }
-    std::vector<std::string> logLines() {
-        std::vector<std::string> lines;
-        for (const auto& event : t->events().ofKind("log"))
-            lines.push_back(event.text("text"));
-        return lines;
-    }
+    std::vector<std::string> logLines() { return testing_support::logLines(t.get()); }
     testing_support::TestEngine t;
 };
 

@@ -19,12 +19,7 @@ std::string contentOf(const fs::path& file) {
     return text.str();
 }
 
-std::vector<std::string> logLines(engine::Engine& e) {
-    std::vector<std::string> lines;
-    for (const auto& event : e.events().ofKind("log"))
-        lines.push_back(event.text("text"));
-    return lines;
-}
+using testing_support::logLines;
 
 class SettingsFile : public ::testing::Test {
   protected:

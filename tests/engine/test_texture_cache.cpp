@@ -10,12 +10,7 @@
 
 namespace {
 
-std::vector<std::string> logLines(engine::Engine& e) {
-    std::vector<std::string> lines;
-    for (const auto& event : e.events().ofKind("log"))
-        lines.push_back(event.text("text"));
-    return lines;
-}
+using testing_support::logLines;
 
 class TextureCacheTest : public ::testing::Test {
   protected:

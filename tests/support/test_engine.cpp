@@ -13,6 +13,13 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> logLines(engine::Engine& engine) {
+    std::vector<std::string> lines;
+    for (const auto& event : engine.events().ofKind("log"))
+        lines.push_back(event.text("text"));
+    return lines;
+}
+
 TempDir::TempDir() {
     static std::atomic<int> counter{0};
     path_ = fs::temp_directory_path() /

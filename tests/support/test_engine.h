@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/simulator.h"
@@ -24,6 +25,9 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// The text of every log line recorded so far, in order.
+std::vector<std::string> logLines(engine::Engine& engine);
 
 // Writes a w x h PNG of one colour (RGBA).
 void writePng(const std::filesystem::path& file, int width, int height,

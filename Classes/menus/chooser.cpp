@@ -3,6 +3,7 @@
 #include "Classes/menus/menu_touch.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/google_analytics.h"
+#include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/drop_in_panel.h"
 #include "Classes/widgets/press_pulse.h"
 #include "engine/engine.h"
@@ -12,25 +13,23 @@ namespace tumblekin {
 
 using namespace engine;
 
-Vec2 designFactors(DesignScale scale) {
-    const Size win = director().winSize();
-    const float sx = win.width / 1024.0f;
-    const float sy = win.height / 768.0f;
+namespace {
+
+// A design scale's factors on the running window.
+Vec2 factorsOf(DesignScale scale) {
     switch (scale) {
         case DesignScale::One:
             return {1, 1};
         case DesignScale::Full:
-            return {sx, sy};
+            return designFactors();
         case DesignScale::Mean:
-            return {(sx + sy) / 2, (sx + sy) / 2};
+            return {meanDesignFactor(), meanDesignFactor()};
     }
     return {1, 1};
 }
 
-namespace {
-
 void applyScale(Node& node, DesignScale scale) {
-    const Vec2 f = designFactors(scale);
+    const Vec2 f = factorsOf(scale);
     node.setScale(f.x, f.y);
 }
 
@@ -102,7 +101,7 @@ void Chooser::PanelCreate() {
 }
 
 void Chooser::ButtonCreate(const ChooserButton& row) {
-    const Vec2 f = designFactors(row.scale);
+    const Vec2 f = factorsOf(row.scale);
     ImageButton button = addPanelButton(*content_,
                                         {.image = row.image,
                                          .position = row.position,
@@ -135,7 +134,7 @@ void Chooser::Button_Select_Action(MenuItem* item) {
         // The button stays enabled: a second press restarts the bounce and the wait.
         runPressPulse(
             *item, [this, row, item] { runOperation(*row, item); },
-            designFactors(table_.pulseAround).x);
+            factorsOf(table_.pulseAround).x);
     }
     if (table_.pressHidesMoreButton)
         demoClass::PymPromotion_HideMoreButton();

@@ -127,7 +127,4 @@ class Chooser : public engine::Layer {
     std::vector<ImageButton> buttons_;  // in table order
 };
 
-// The factor of a design scale on the running window.
-engine::Vec2 designFactors(DesignScale scale);
-
 }  // namespace tumblekin

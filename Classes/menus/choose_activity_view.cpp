@@ -53,10 +53,6 @@ const ChooserTable kTable = {
 
 ChooseActivityView::ChooseActivityView() : Chooser(kTable) {}
 
-const ChooserTable& ChooseActivityView::chooserTable() {
-    return kTable;
-}
-
 std::unique_ptr<engine::Scene> ChooseActivityView::scene() {
     return sceneHolding<ChooseActivityView>();
 }

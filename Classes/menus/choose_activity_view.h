@@ -13,7 +13,6 @@ namespace tumblekin {
 class ChooseActivityView : public Chooser {
   public:
     ChooseActivityView();
-    static const ChooserTable& chooserTable();
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<ChooseActivityView> create();
 };

@@ -60,10 +60,6 @@ const ChooserTable kTable = {
 
 ChooseWorkOut::ChooseWorkOut() : Chooser(kTable) {}
 
-const ChooserTable& ChooseWorkOut::chooserTable() {
-    return kTable;
-}
-
 std::unique_ptr<engine::Scene> ChooseWorkOut::scene() {
     return sceneHolding<ChooseWorkOut>();
 }

@@ -12,7 +12,6 @@ namespace tumblekin {
 class ChooseWorkOut : public Chooser {
   public:
     ChooseWorkOut();
-    static const ChooserTable& chooserTable();
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<ChooseWorkOut> create();
 };

@@ -102,14 +102,13 @@ void Chooser::PanelCreate() {
 
 void Chooser::ButtonCreate(const ChooserButton& row) {
     const Vec2 f = factorsOf(row.scale);
-    ImageButton button = addPanelButton(*content_,
-                                        {.image = row.image,
-                                         .position = row.position,
-                                         .tag = row.tag,
-                                         .scaleX = f.x,
-                                         .scaleY = f.y},
-                                        [this](MenuItem* item) { Button_Select_Action(item); });
-    buttons_.push_back(button);
+    addPanelButton(*content_,
+                   {.image = row.image,
+                    .position = row.position,
+                    .tag = row.tag,
+                    .scaleX = f.x,
+                    .scaleY = f.y},
+                   [this](MenuItem* item) { Button_Select_Action(item); });
 }
 
 const ChooserButton* Chooser::rowOf(int tag) const {
@@ -118,14 +117,6 @@ const ChooserButton* Chooser::rowOf(int tag) const {
             return &row;
     }
     return nullptr;
-}
-
-ImageButton Chooser::button(int tag) const {
-    for (const ImageButton& b : buttons_) {
-        if (b.item->tag() == tag)
-            return b;
-    }
-    return {};
 }
 
 void Chooser::Button_Select_Action(MenuItem* item) {

@@ -42,7 +42,7 @@ struct ChooserButton {
     engine::Vec2 position;
     DesignScale scale;
     const char* sound;
-    const char* operation;  // the handler's name, for the log
+    const char* operation;  // the name of the operation that opens the destination
     Destination destination;
 };
 
@@ -101,15 +101,11 @@ class Chooser : public engine::Layer {
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
-    const ChooserTable& table() const { return table_; }
     engine::Layer* content() const { return content_; }
-    // The button with the tag, or an empty one.
-    ImageButton button(int tag) const;
-
-    // Replaces the running scene by the destination, or logs that it is not built yet.
-    static void open(const Destination& destination);
 
   private:
+    // Replaces the running scene by the destination, or logs that it is not built yet.
+    static void open(const Destination& destination);
     void runStep(ChooserStep step);
     void BackdropCreate();
     void PanelCreate();
@@ -124,7 +120,6 @@ class Chooser : public engine::Layer {
     engine::Layer* content_ = nullptr;
     engine::Sprite* panel_ = nullptr;
     engine::Label* title_ = nullptr;
-    std::vector<ImageButton> buttons_;  // in table order
 };
 
 }  // namespace tumblekin

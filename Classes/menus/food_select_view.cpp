@@ -46,10 +46,6 @@ const ChooserTable kTable = {
 
 FoodSelectView::FoodSelectView() : Chooser(kTable) {}
 
-const ChooserTable& FoodSelectView::chooserTable() {
-    return kTable;
-}
-
 std::unique_ptr<engine::Scene> FoodSelectView::scene() {
     return sceneHolding<FoodSelectView>();
 }

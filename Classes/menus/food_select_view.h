@@ -12,7 +12,6 @@ namespace tumblekin {
 class FoodSelectView : public Chooser {
   public:
     FoodSelectView();
-    static const ChooserTable& chooserTable();
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<FoodSelectView> create();
 };

@@ -49,10 +49,6 @@ const ChooserTable kTable = {
 
 SportsSelectView::SportsSelectView() : Chooser(kTable) {}
 
-const ChooserTable& SportsSelectView::chooserTable() {
-    return kTable;
-}
-
 std::unique_ptr<engine::Scene> SportsSelectView::scene() {
     return sceneHolding<SportsSelectView>();
 }

@@ -11,7 +11,6 @@ namespace tumblekin {
 class SportsSelectView : public Chooser {
   public:
     SportsSelectView();
-    static const ChooserTable& chooserTable();
     static std::unique_ptr<engine::Scene> scene();
     static std::unique_ptr<SportsSelectView> create();
 };

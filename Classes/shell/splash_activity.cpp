@@ -1,7 +1,9 @@
 #include "Classes/shell/splash_activity.h"
 
 #include "Classes/menus/hello_world.h"
+#include "Classes/menus/scene_holding.h"
 #include "Classes/shell/demo_class.h"
+#include "Classes/widgets/design_factors.h"
 #include "engine/engine.h"
 #include "engine/services/log.h"
 
@@ -16,10 +18,7 @@ constexpr float kMusicVolume = 10;  // the player treats anything above 1 as ful
 }  // namespace
 
 std::unique_ptr<engine::Scene> SplashActivity::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<SplashActivity>();
 }
 
 std::unique_ptr<SplashActivity> SplashActivity::create() {
@@ -35,8 +34,9 @@ bool SplashActivity::init() {
     demoClass::PymPromotion_HideMoreButton();
 
     // The canvas is landscape, so the picture is scaled by the landscape factors.
-    scaleX_ = winSize_.width / 1024;
-    scaleY_ = winSize_.height / 768;
+    const engine::Vec2 factors = designFactors();
+    scaleX_ = factors.x;
+    scaleY_ = factors.y;
 
     splashPicture_ = addChild(engine::Sprite::create("splash_orvanta_landscape.png"));
     splashPicture_->setPosition(kPictureCentre);

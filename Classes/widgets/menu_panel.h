@@ -13,15 +13,17 @@ class MenuPanel : public engine::Menu {
   public:
     static constexpr int kPriority = 0;
 
+    // The game always passes one button.
     template <class... I>
     static std::unique_ptr<MenuPanel> create(std::unique_ptr<I>... items) {
+        return createWithItems(std::move(items)...);
+    }
+    // Collects the buttons into an array for createWithArray.
+    template <class... I>
+    static std::unique_ptr<MenuPanel> createWithItems(std::unique_ptr<I>... items) {
         Items list;
         (list.push_back(std::move(items)), ...);
         return createWithArray(std::move(list));
-    }
-    template <class... I>
-    static std::unique_ptr<MenuPanel> createWithItems(std::unique_ptr<I>... items) {
-        return create(std::move(items)...);
     }
     // Null when the menu cannot be initialised.
     static std::unique_ptr<MenuPanel> createWithArray(Items items);

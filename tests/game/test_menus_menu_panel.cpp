@@ -7,6 +7,7 @@
 #include "Classes/menus/choose_activity_view.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/image_button.h"
+#include "Classes/widgets/menu_panel.h"
 #include "tests/game/test_menus_support.h"
 #include "tests/support/test_engine.h"
 
@@ -50,6 +51,21 @@ TEST_F(MenusMenuPanel, AStandardMenuOverAPanelButtonKeepsTheTouch) {
     EXPECT_THAT(menus_test::logLines(*t), Not(Contains(::testing::StartsWith(" X :"))));
     t.sim.wait(0.5);
     EXPECT_EQ(menus_test::runningSceneName(*t), "ChooseActivityView");
+}
+
+TEST_F(MenusMenuPanel, APanelMadeFromOneButtonPressesItAndPassesTheTouchOn) {
+    int presses = 0;
+    const engine::Vec2 empty{60, 700};
+    auto panel = MenuPanel::create(engine::MenuItemImage::create(
+        "menu_setting.png", "menu_setting.png", [&](engine::MenuItem*) { ++presses; }));
+    ASSERT_NE(panel, nullptr);
+    panel->setPosition(empty);
+    hub->addChild(std::move(panel));
+    t.sim.tap(empty);
+    EXPECT_EQ(presses, 1);
+    char line[64];
+    std::snprintf(line, sizeof line, " X : %3.0f Y : %3.0f", empty.x, empty.y);
+    EXPECT_THAT(menus_test::logLines(*t), ElementsAre(line));
 }
 
 }  // namespace

@@ -295,6 +295,17 @@ TEST_P(MenusChooserWhole, ATagOutsideTheTableOnlyHidesThePromotionInTheHub) {
               hub ? std::vector<std::string>{"hideMore"} : std::vector<std::string>{});
 }
 
+TEST_P(MenusChooserWhole, EveryTouchPhaseDropsTheTexturesNothingShows) {
+    startLanded(GetParam().make);
+    const engine::Vec2 corner{40, 40};
+    const char* unshown = "main_bg_.png";  // the title screen's background
+    EXPECT_TRUE(menus_test::touchDropsUnshownTexture(*t, unshown, [&] { t.sim.down(corner); }));
+    EXPECT_TRUE(menus_test::touchDropsUnshownTexture(*t, unshown, [&] { t.sim.move({60, 40}); }));
+    EXPECT_TRUE(menus_test::touchDropsUnshownTexture(*t, unshown, [&] { t.sim.up({60, 40}); }));
+    EXPECT_THAT(logs(), ElementsAre(" X :  60 Y :  40"));
+    EXPECT_TRUE(t->textures().contains("main_bg.png"));  // shown, so kept
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryChooser, MenusChooserWhole, ::testing::ValuesIn(kChooserCases));
 
 // ---- design scales on a window that is not 1024 x 768 ----

@@ -63,6 +63,16 @@ inline engine::MenuItem* buttonShowing(testing_support::TestEngine& t, const std
     return picture ? dynamic_cast<engine::MenuItem*>(picture->parent()) : nullptr;
 }
 
+// Puts the image into the texture cache with nothing showing it, runs `touch` and tells whether
+// the cache let it go.
+template <class Touch>
+bool touchDropsUnshownTexture(engine::Engine& e, const std::string& image, Touch touch) {
+    if (!e.textures().load(image) || !e.textures().contains(image))
+        return false;
+    touch();
+    return !e.textures().contains(image);
+}
+
 // Draws nothing; a capture remembers the images it was asked to draw and hands back a blank
 // image, and a save writes a small file.
 class CaptureRenderer : public engine::Renderer {

@@ -207,6 +207,14 @@ TEST_F(MenusTitle, TouchUpOnTheScreenWritesThePoint) {
     EXPECT_THAT(menus_test::logLines(*t), ElementsAre(" X :  50 Y :  60"));
 }
 
+TEST_F(MenusTitle, EveryTouchPhaseDropsTheTexturesNothingShows) {
+    const char* unshown = "main_bg.png";  // the choosers' background
+    EXPECT_TRUE(menus_test::touchDropsUnshownTexture(*t, unshown, [&] { t.sim.down({900, 700}); }));
+    EXPECT_TRUE(menus_test::touchDropsUnshownTexture(*t, unshown, [&] { t.sim.move({910, 700}); }));
+    EXPECT_TRUE(menus_test::touchDropsUnshownTexture(*t, unshown, [&] { t.sim.up({910, 700}); }));
+    EXPECT_TRUE(t->textures().contains("main_bg_.png"));  // shown, so kept
+}
+
 // ---- sharing ----
 
 class MenusTitleShare : public MenusTitle {

@@ -139,7 +139,8 @@ struct ChooserCase {
     const char* title;                   // nullptr: none
     const char* panel;
     const char* backImage;
-    const char* back;  // where the back key and the back button lead
+    const char* back;        // where the back key and the back button lead
+    const char* otherImage;  // another button of the chooser
 };
 
 std::ostream& operator<<(std::ostream& out, const ChooserCase& c) {
@@ -155,7 +156,8 @@ const ChooserCase kChooserCases[] = {
      "Choose Activity",
      "choose_activity_screen.png",
      "food_select_back_btn.png",
-     "HelloWorld"},
+     "HelloWorld",
+     "choose_activity_yoga_btn.png"},
     {"ChooseWorkOut",
      kWorkouts,
      {"mainScreenFalse", "sendScreen Tumblekin_ChooseWorkOut"},
@@ -163,7 +165,8 @@ const ChooserCase kChooserCases[] = {
      "Choose Workout",
      "choose_activity_screen.png",
      "food_select_back_btn.png",
-     "ChooseActivityView"},
+     "ChooseActivityView",
+     "choose_workout_abs_8.png"},
     {"SportsSelectView",
      kSports,
      {"mainScreenFalse", "sendScreen Tumblekin_SportsSelectView"},
@@ -171,7 +174,8 @@ const ChooserCase kChooserCases[] = {
      nullptr,
      "food_select_panel.png",
      "food_select_back_btn.png",
-     "ChooseActivityView"},
+     "ChooseActivityView",
+     "sports_select_rugby_btn.png"},
     {"FoodSelectView",
      kFood,
      {"mainScreenFalse", "sendScreen Tumblekin_FoodSelectView"},
@@ -179,7 +183,8 @@ const ChooserCase kChooserCases[] = {
      nullptr,
      "food_select_panel.png",
      "food_select_back_btn.png",
-     "ChooseActivityView"},
+     "ChooseActivityView",
+     "food_juices_select_btn.png"},
 };
 
 class MenusChooserWhole : public MenusChooser, public ::testing::WithParamInterface<ChooserCase> {
@@ -269,6 +274,18 @@ TEST_P(MenusChooserWhole, SecondPressRestartsTheBounceAndTheWait) {
     t.sim.wait(1);
     EXPECT_THAT(menus_test::sceneNames(*t), ElementsAre(c.back));
     EXPECT_EQ(menus_test::countOf(menus_test::sounds(*t), "Play area Button.m4a"), 2u);
+}
+
+TEST_P(MenusChooserWhole, APressOnAnotherButtonDoesNotCancelTheFirst) {
+    const ChooserCase& c = GetParam();
+    startLanded(c.make);
+    ASSERT_TRUE(t.sim.tapImage(c.backImage));
+    t.sim.wait(0.1);
+    ASSERT_TRUE(t.sim.tapImage(c.otherImage));
+    t.sim.wait(0.25);  // 0.35 s after the first press
+    EXPECT_EQ(menus_test::runningSceneName(*t), c.back);
+    t.sim.wait(1);
+    EXPECT_THAT(menus_test::sceneNames(*t), ElementsAre(c.back));
 }
 
 TEST_P(MenusChooserWhole, ButtonsTakePressesWhileThePanelDropsIn) {

@@ -108,6 +108,21 @@ TEST_F(ShellViewScale, ASceneBuiltAfterwardsStartsAtFullHeight) {
     EXPECT_FLOAT_EQ(scene().scaleY(), 1.0f);
 }
 
+TEST(ShellViewScaleBeforeLaunch, WithNoSceneRunningOnlyTheRequestIsKept) {
+    resetGameState();
+    testing_support::TestEngine t{shell_test::packEngine()};
+
+    demoClass::ScaleMyView("90");
+
+    EXPECT_EQ(ScalePixels, 89);
+    EXPECT_TRUE(shell_test::settingKeys(*t).empty());
+    EXPECT_EQ(shell_test::logLines(*t),
+              (Lines{"ScaleMyView: no running scene to scale yet", "90 View Scale"}));
+    // The splash that comes afterwards starts at full height.
+    startEntry(1024, 768);
+    EXPECT_FLOAT_EQ(t->director().runningScene()->scaleY(), 1.0f);
+}
+
 // Without a number of at least 1 the scene would be squeezed to nothing; such text is logged
 // and ignored.
 class ShellViewScaleBadText : public ShellViewScale,

@@ -1,5 +1,6 @@
 #include "Classes/workouts/abs_view.h"
 
+#include "Classes/menus/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {
@@ -7,10 +8,7 @@ namespace tumblekin {
 AbsView::AbsView() : WorkoutScene(workoutVariant(WorkoutKind::AbsView)) {}
 
 std::unique_ptr<engine::Scene> AbsView::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<AbsView>();
 }
 
 std::unique_ptr<AbsView> AbsView::create() {

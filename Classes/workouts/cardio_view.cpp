@@ -1,5 +1,6 @@
 #include "Classes/workouts/cardio_view.h"
 
+#include "Classes/menus/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {
@@ -7,10 +8,7 @@ namespace tumblekin {
 CardioView::CardioView() : WorkoutScene(workoutVariant(WorkoutKind::CardioView)) {}
 
 std::unique_ptr<engine::Scene> CardioView::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<CardioView>();
 }
 
 std::unique_ptr<CardioView> CardioView::create() {

@@ -1,5 +1,6 @@
 #include "Classes/workouts/chest_view.h"
 
+#include "Classes/menus/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {
@@ -7,10 +8,7 @@ namespace tumblekin {
 ChestView::ChestView() : WorkoutScene(workoutVariant(WorkoutKind::ChestView)) {}
 
 std::unique_ptr<engine::Scene> ChestView::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<ChestView>();
 }
 
 std::unique_ptr<ChestView> ChestView::create() {

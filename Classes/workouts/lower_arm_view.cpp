@@ -1,5 +1,6 @@
 #include "Classes/workouts/lower_arm_view.h"
 
+#include "Classes/menus/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {
@@ -7,10 +8,7 @@ namespace tumblekin {
 LowerArmView::LowerArmView() : WorkoutScene(workoutVariant(WorkoutKind::LowerArmView)) {}
 
 std::unique_ptr<engine::Scene> LowerArmView::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<LowerArmView>();
 }
 
 std::unique_ptr<LowerArmView> LowerArmView::create() {

@@ -1,5 +1,6 @@
 #include "Classes/workouts/lower_leg_view.h"
 
+#include "Classes/menus/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {
@@ -7,10 +8,7 @@ namespace tumblekin {
 LowerLegView::LowerLegView() : WorkoutScene(workoutVariant(WorkoutKind::LowerLegView)) {}
 
 std::unique_ptr<engine::Scene> LowerLegView::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<LowerLegView>();
 }
 
 std::unique_ptr<LowerLegView> LowerLegView::create() {

@@ -1,5 +1,6 @@
 #include "Classes/workouts/neck_view.h"
 
+#include "Classes/menus/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {
@@ -7,10 +8,7 @@ namespace tumblekin {
 NeckView::NeckView() : WorkoutScene(workoutVariant(WorkoutKind::NeckView)) {}
 
 std::unique_ptr<engine::Scene> NeckView::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<NeckView>();
 }
 
 std::unique_ptr<NeckView> NeckView::create() {

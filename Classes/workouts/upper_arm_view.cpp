@@ -1,5 +1,6 @@
 #include "Classes/workouts/upper_arm_view.h"
 
+#include "Classes/menus/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {
@@ -7,10 +8,7 @@ namespace tumblekin {
 UpperArmView::UpperArmView() : WorkoutScene(workoutVariant(WorkoutKind::UpperArmView)) {}
 
 std::unique_ptr<engine::Scene> UpperArmView::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<UpperArmView>();
 }
 
 std::unique_ptr<UpperArmView> UpperArmView::create() {

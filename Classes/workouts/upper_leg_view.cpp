@@ -1,5 +1,6 @@
 #include "Classes/workouts/upper_leg_view.h"
 
+#include "Classes/menus/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {
@@ -7,10 +8,7 @@ namespace tumblekin {
 UpperLegView::UpperLegView() : WorkoutScene(workoutVariant(WorkoutKind::UpperLegView)) {}
 
 std::unique_ptr<engine::Scene> UpperLegView::scene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(std::move(layer));
-    return scene;
+    return sceneHolding<UpperLegView>();
 }
 
 std::unique_ptr<UpperLegView> UpperLegView::create() {

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "Classes/menus/choose_activity_view.h"
+#include "Classes/menus/menu_touch.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
 #include "Classes/widgets/design_factors.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
-#include "engine/services/log.h"
 
 namespace tumblekin {
 
@@ -240,25 +240,17 @@ void ActivityChrome::keyBack() {
     leaveForActivityChooser();
 }
 
-void ActivityChrome::remember(const std::vector<Touch*>& touches) {
-    if (!touches.empty() && touches.front()) {
-        lastTouch_ = director().convertToGL(touches.front()->locationInView());
-    }
-    textures().removeUnusedTextures();
-}
-
 void ActivityChrome::touchBegan(const std::vector<Touch*>& touches) {
-    remember(touches);
+    lastTouch_ = rememberTouch(touches, lastTouch_);
 }
 
 void ActivityChrome::touchMoved(const std::vector<Touch*>& touches) {
-    remember(touches);
+    lastTouch_ = rememberTouch(touches, lastTouch_);
 }
 
 void ActivityChrome::touchEnded(const std::vector<Touch*>& touches) {
-    remember(touches);
-    if (style_.touchUpLog)
-        engine::log(" X : %3.0f Y : %3.0f", lastTouch_.x, lastTouch_.y);
+    lastTouch_ = style_.touchUpLog ? rememberTouchUp(touches, lastTouch_)
+                                   : rememberTouch(touches, lastTouch_);
 }
 
 }  // namespace tumblekin

@@ -109,7 +109,6 @@ class ActivityChrome {
     int settingsOpen() const { return settingsOpen_; }
 
   private:
-    void remember(const std::vector<engine::Touch*>& touches);
     void leaveForActivityChooser();
     void openColumn();
     void closeColumn();

@@ -7,6 +7,7 @@
 
 #include "Classes/menus/choose_activity_view.h"
 #include "Classes/menus/choose_work_out.h"
+#include "Classes/menus/menu_touch.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
@@ -23,7 +24,6 @@
 #include "Classes/workouts/upper_leg_view.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
-#include "engine/services/log.h"
 
 namespace tumblekin {
 
@@ -187,24 +187,16 @@ void ResultScreen::onKeyBack() {
     director().replaceScene(ChooseActivityView::scene());
 }
 
-void ResultScreen::remember(const std::vector<Touch*>& touches) {
-    if (!touches.empty() && touches.front()) {
-        lastTouch_ = director().convertToGL(touches.front()->locationInView());
-    }
-    textures().removeUnusedTextures();
-}
-
 void ResultScreen::onTouchesBegan(const std::vector<Touch*>& touches) {
-    remember(touches);
+    lastTouch_ = rememberTouch(touches, lastTouch_);
 }
 
 void ResultScreen::onTouchesMoved(const std::vector<Touch*>& touches) {
-    remember(touches);
+    lastTouch_ = rememberTouch(touches, lastTouch_);
 }
 
 void ResultScreen::onTouchesEnded(const std::vector<Touch*>& touches) {
-    remember(touches);
-    engine::log(" X : %3.0f Y : %3.0f", lastTouch_.x, lastTouch_.y);
+    lastTouch_ = rememberTouchUp(touches, lastTouch_);
 }
 
 }  // namespace tumblekin

@@ -53,7 +53,6 @@ class ResultScreen : public engine::Layer {
     void ButtonsCreate();
     void StarsCreate();
     void playButtonSound();
-    void remember(const std::vector<engine::Touch*>& touches);
 
     const ResultStyle& style_;
     engine::Vec2 lastTouch_;

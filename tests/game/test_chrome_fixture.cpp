@@ -184,6 +184,14 @@ TEST_P(ChromeScenes, WritesTheTouchPointOnTouchUp) {
               GetParam().touchUpLog ? 1 : 0);
 }
 
+TEST_P(ChromeScenes, EveryTouchPhaseDropsTheTexturesNothingShows) {
+    run(GetParam().kind);
+    EXPECT_TRUE(touchDropsUnshownTexture([&] { t.sim.down({300, 200}); }));
+    EXPECT_TRUE(touchDropsUnshownTexture([&] { t.sim.move({310, 200}); }));
+    EXPECT_TRUE(touchDropsUnshownTexture([&] { t.sim.up({310, 200}); }));
+    EXPECT_TRUE(t->textures().contains("menu_menu.png"));  // shown, so kept
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, ChromeScenes, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 

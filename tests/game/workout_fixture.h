@@ -158,6 +158,16 @@ class WorkoutFixture {
         return waitUntil([this] { return markerSad(); });
     }
 
+    // Puts a picture nothing shows into the texture cache, runs `touch` and tells whether the
+    // cache let it go.
+    bool touchDropsUnshownTexture(const std::function<void()>& touch) {
+        const char* unshown = "Black_Bg.png";
+        if (!t->textures().load(unshown) || !t->textures().contains(unshown))
+            return false;
+        touch();
+        return !t->textures().contains(unshown);
+    }
+
     Lines events(const char* kind, const char* field) {
         Lines out;
         for (const engine::Event& e : t->events().ofKind(kind))

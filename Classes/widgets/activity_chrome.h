@@ -73,8 +73,6 @@ class ActivityChrome {
   public:
     ActivityChrome(engine::Layer& scene, ActivityKind kind);
 
-    const ChromeStyle& style() const { return style_; }
-
     // The first steps of every initialiser after the layer's own: no home-screen pop-up, the
     // analytics screen, back key and touches on.
     void begin();

@@ -29,7 +29,6 @@ class WorkoutScene : public engine::Layer {
     explicit WorkoutScene(const WorkoutVariant& variant);
     bool init() override;
 
-    const WorkoutVariant& variant() const { return variant_; }
     ActivityChrome& chrome() { return chrome_; }
 
     void ProgressCreate();
@@ -47,10 +46,6 @@ class WorkoutScene : public engine::Layer {
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-
-    // What a test or a tree dump may read.
-    int pressFlag() const { return pressFlag_; }
-    int repetitionCounter() const { return repetitionCounter_; }
 
   private:
     void BackgroundCreate();

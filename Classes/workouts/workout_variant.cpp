@@ -56,20 +56,20 @@ constexpr MeterRow kMeter[] = {
 
 struct PictureRow {
     WorkoutKind kind;
-    const char* up;    int upCount;
-    const char* down;  int downCount;
+    const char* up;
+    const char* down;
     int perStep;
 };
 constexpr PictureRow kPictures[] = {
-    // scene       up pictures (tap)                  down pictures (sinking, collapse)     per step
-    {AbsView,      "Playarea_abs_up_%d.png",        18, "Playarea_abs_down_%d.png",        18, 2},
-    {CardioView,   "Playarea_cardio_%d.png",         9, nullptr,                             0, 1},
-    {ChestView,    "Playarea_chest_up_%d.png",       8, "Playarea_chest_down_%d.png",        8, 1},
-    {NeckView,     "Playarea_neck_up_%d.png",        6, "Playarea_neck_down_%d.png",         6, 1},
-    {LowerArmView, "Playarea_lower_arm_up_%d.png",   8, "Playarea_lower_arm_down_%d.png",    8, 1},
-    {UpperArmView, "Playarea_upper_arm_up_%d.png",   8, "Playarea_upper_arm_down_%d.png",    8, 1},
-    {LowerLegView, "Playarea_lower_leg_up_%d.png",   8, "Playarea_lower_leg_down_%d.png",    8, 1},
-    {UpperLegView, "Playarea_upper_leg_up_%d.png",   9, "Playarea_upper_leg_down_%d.png",    9, 1},
+    // scene       up pictures (tap)                down pictures (sinking, collapse)  per step
+    {AbsView,      "Playarea_abs_up_%d.png",        "Playarea_abs_down_%d.png",        2},
+    {CardioView,   "Playarea_cardio_%d.png",        nullptr,                           1},
+    {ChestView,    "Playarea_chest_up_%d.png",      "Playarea_chest_down_%d.png",      1},
+    {NeckView,     "Playarea_neck_up_%d.png",       "Playarea_neck_down_%d.png",       1},
+    {LowerArmView, "Playarea_lower_arm_up_%d.png",  "Playarea_lower_arm_down_%d.png",  1},
+    {UpperArmView, "Playarea_upper_arm_up_%d.png",  "Playarea_upper_arm_down_%d.png",  1},
+    {LowerLegView, "Playarea_lower_leg_up_%d.png",  "Playarea_lower_leg_down_%d.png",  1},
+    {UpperLegView, "Playarea_upper_leg_up_%d.png",  "Playarea_upper_leg_down_%d.png",  1},
 };
 
 struct PopupRow {
@@ -184,9 +184,7 @@ constexpr WorkoutVariant assemble(std::size_t i) {
         .selectionView = m.selectionView,
         .steps = m.steps,
         .upPicture = p.up,
-        .upCount = p.upCount,
         .downPicture = p.down,
-        .downCount = p.downCount,
         .picturesPerStep = p.perStep,
         .up = h.up,
         .down = h.down,
@@ -215,14 +213,6 @@ constexpr std::array<WorkoutVariant, kCount> kVariants =
 
 const WorkoutVariant& workoutVariant(WorkoutKind kind) {
     return kVariants.at(static_cast<std::size_t>(kind));
-}
-
-const WorkoutVariant* workoutForSelection(int selection) {
-    for (const WorkoutVariant& v : kVariants) {
-        if (v.selectionView == selection)
-            return &v;
-    }
-    return nullptr;
 }
 
 }  // namespace tumblekin

@@ -35,11 +35,9 @@ struct WorkoutVariant {
     int selectionView;  // stored in selection_view when the workout starts
     int steps;          // N: the top step and the depth of the red zone
 
-    const char* upPicture;  // "...%d.png"
-    int upCount;
+    const char* upPicture;    // "...%d.png", numbered from 1
     const char* downPicture;  // null: the character does not move while sinking
-    int downCount;
-    int picturesPerStep;  // 2 for the abs strip, 1 elsewhere
+    int picturesPerStep;      // 2 for the abs strip, 1 elsewhere
 
     StepTable up;     // U(k): where a tap sends the marker from step k - 1
     StepTable down;   // D(k): where a sinking tick sends the marker from step k
@@ -59,7 +57,5 @@ struct WorkoutVariant {
 };
 
 const WorkoutVariant& workoutVariant(WorkoutKind kind);
-// The workout that selection_view names (1 .. 8), or null.
-const WorkoutVariant* workoutForSelection(int selection);
 
 }  // namespace tumblekin

@@ -58,6 +58,49 @@ TEST_F(MenusTitle, ContentDropsInFromAboveTheCanvas) {
               80 - button("menu_setting.png")->contentSize().width * 0.8f / 2);
 }
 
+TEST_F(MenusTitle, PicturesStandInTheirPlacesAndAllButTheBackgroundDropIn) {
+    struct Placed {
+        const char* image;
+        engine::Vec2 position;
+        engine::Vec2 anchor;
+    };
+    const Placed kPictures[] = {
+        {"main_ball.png", {755, 439}, {0.5f, 0.5f}},
+        {"main_rotate_btn.png", {166, 487}, {0.5f, 0.5f}},
+        {"main_title_english.png", {540, 371}, {0.5f, 0.5f}},
+        {"main_punching_bag.png", {134, 320}, {0.5f, 1.0f}},  // it hangs from its top edge
+    };
+    engine::Node* content = t.sim.findImage("main_ball.png")->parent();
+    for (const Placed& p : kPictures) {
+        engine::Node* node = t.sim.findImage(p.image);
+        ASSERT_NE(node, nullptr) << p.image;
+        EXPECT_EQ(node->parent(), content) << p.image;
+        EXPECT_EQ(node->position(), p.position) << p.image;
+        EXPECT_EQ(node->anchorPoint(), p.anchor) << p.image;
+    }
+    engine::Node* background = t.sim.findImage("main_bg_.png");
+    EXPECT_EQ(background->parent(), title);
+    EXPECT_EQ(background->position(), (engine::Vec2{512, 384}));
+    EXPECT_EQ(content->parent(), title);
+}
+
+TEST_F(MenusTitle, WheelTurnsTwiceASecondAndTheBagSwingsTenDegreesEachWay) {
+    engine::Node* wheel = t.sim.findImage("main_rotate_btn.png");
+    engine::Node* bag = t.sim.findImage("main_punching_bag.png");
+    t.sim.wait(0.25);
+    EXPECT_NEAR(wheel->rotation(), 180, 12.5);
+    t.sim.wait(0.75);
+    EXPECT_NEAR(bag->rotation(), 10, 0.5);
+    t.sim.wait(1.0);
+    EXPECT_NEAR(bag->rotation(), 0, 0.5);
+    t.sim.wait(1.0);
+    EXPECT_NEAR(bag->rotation(), -10, 0.5);
+    t.sim.wait(1.0);
+    EXPECT_NEAR(bag->rotation(), 0, 0.5);
+    t.sim.wait(1.0);
+    EXPECT_NEAR(bag->rotation(), 10, 0.5);  // and again, for ever
+}
+
 TEST_F(MenusTitle, SaysTheTitleAfterOneSecond) {
     t.sim.wait(0.95);
     EXPECT_TRUE(menus_test::sounds(*t).empty());

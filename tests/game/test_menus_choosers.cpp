@@ -50,6 +50,7 @@ struct ButtonCase {
     const char* chooser;
     SceneFactory make;
     int tag;
+    engine::Vec2 at;  // where its menu stands on the landed panel
     const char* image;
     const char* sound;
     const char* opens;
@@ -67,30 +68,30 @@ const SceneFactory kFood = &FoodSelectView::scene;
 
 // clang-format off
 const ButtonCase kButtonCases[] = {
-    {"ChooseActivityView", kHub, 101, "choose_activity_food_btn.png", "Snacks Time.m4a", "FoodSelectView", true},
-    {"ChooseActivityView", kHub, 102, "choose_activity_workout_btn.png", "Gym Work out.m4a", "ChooseWorkOut", true},
-    {"ChooseActivityView", kHub, 103, "choose_activity_yoga_btn.png", "YOga time.m4a", "YogaView", false},
-    {"ChooseActivityView", kHub, 104, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", false},
-    {"ChooseActivityView", kHub, 105, "choose_activity_shopping_btn.png", "Shopping.m4a", "DressupView", false},
-    {"ChooseActivityView", kHub, 106, "choose_activity_sports_btn.png", "Choose Your Sport.m4a", "SportsSelectView", true},
-    {"ChooseActivityView", kHub, 107, "food_select_back_btn.png", "Play area Button.m4a", "HelloWorld", true},
-    {"ChooseWorkOut", kWorkouts, 101, "choose_workout_upper_leg_1.png", "Upper Leg.m4a", "UpperLegView", true},
-    {"ChooseWorkOut", kWorkouts, 102, "choose_workout_lower_leg_2.png", "Lower Leg.m4a", "LowerLegView", true},
-    {"ChooseWorkOut", kWorkouts, 103, "choose_workout_cardio_3.png", "Cardio.m4a", "CardioView", true},
-    {"ChooseWorkOut", kWorkouts, 104, "choose_workout_chest_4.png", "Chest.m4a", "ChestView", true},
-    {"ChooseWorkOut", kWorkouts, 105, "choose_workout_upper_arm_5.png", "Upper Arm.m4a", "UpperArmView", true},
-    {"ChooseWorkOut", kWorkouts, 106, "choose_workout_lower_arm_6.png", "Lower Arm.m4a", "LowerArmView", true},
-    {"ChooseWorkOut", kWorkouts, 107, "choose_workout_neck_7.png", "Neck.m4a", "NeckView", true},
-    {"ChooseWorkOut", kWorkouts, 108, "choose_workout_abs_8.png", "Abs.m4a", "AbsView", true},
-    {"ChooseWorkOut", kWorkouts, 109, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
-    {"SportsSelectView", kSports, 101, "sports_select_basketball_btn.png", "Football.m4a", "FootBall_PlayArea", false},
-    {"SportsSelectView", kSports, 102, "sports_select_rugby_btn.png", "Rugby.m4a", "Rugby_PlayArea", false},
-    {"SportsSelectView", kSports, 103, "sports_select_teniss_btn.png", "Tennis.m4a", "Tennis_PlayArea", false},
-    {"SportsSelectView", kSports, 104, "sports_select_vollyball_btn.png", "Basketball.m4a", "BasketBall_PlayArea", false},
-    {"SportsSelectView", kSports, 105, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
-    {"FoodSelectView", kFood, 101, "food_snakes_select_btn.png", "Play area Button.m4a", "FoodView", false},
-    {"FoodSelectView", kFood, 102, "food_juices_select_btn.png", "Play area Button.m4a", "JuiceView", false},
-    {"FoodSelectView", kFood, 103, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
+    {"ChooseActivityView", kHub, 101, {297, 393}, "choose_activity_food_btn.png", "Snacks Time.m4a", "FoodSelectView", true},
+    {"ChooseActivityView", kHub, 102, {503, 395}, "choose_activity_workout_btn.png", "Gym Work out.m4a", "ChooseWorkOut", true},
+    {"ChooseActivityView", kHub, 103, {703, 397}, "choose_activity_yoga_btn.png", "YOga time.m4a", "YogaView", false},
+    {"ChooseActivityView", kHub, 104, {294, 223}, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", false},
+    {"ChooseActivityView", kHub, 105, {501, 224}, "choose_activity_shopping_btn.png", "Shopping.m4a", "DressupView", false},
+    {"ChooseActivityView", kHub, 106, {702, 225}, "choose_activity_sports_btn.png", "Choose Your Sport.m4a", "SportsSelectView", true},
+    {"ChooseActivityView", kHub, 107, {880, 500}, "food_select_back_btn.png", "Play area Button.m4a", "HelloWorld", true},
+    {"ChooseWorkOut", kWorkouts, 101, {250, 410}, "choose_workout_upper_leg_1.png", "Upper Leg.m4a", "UpperLegView", true},
+    {"ChooseWorkOut", kWorkouts, 102, {420, 410}, "choose_workout_lower_leg_2.png", "Lower Leg.m4a", "LowerLegView", true},
+    {"ChooseWorkOut", kWorkouts, 103, {590, 410}, "choose_workout_cardio_3.png", "Cardio.m4a", "CardioView", true},
+    {"ChooseWorkOut", kWorkouts, 104, {760, 410}, "choose_workout_chest_4.png", "Chest.m4a", "ChestView", true},
+    {"ChooseWorkOut", kWorkouts, 105, {250, 225}, "choose_workout_upper_arm_5.png", "Upper Arm.m4a", "UpperArmView", true},
+    {"ChooseWorkOut", kWorkouts, 106, {420, 225}, "choose_workout_lower_arm_6.png", "Lower Arm.m4a", "LowerArmView", true},
+    {"ChooseWorkOut", kWorkouts, 107, {590, 225}, "choose_workout_neck_7.png", "Neck.m4a", "NeckView", true},
+    {"ChooseWorkOut", kWorkouts, 108, {760, 225}, "choose_workout_abs_8.png", "Abs.m4a", "AbsView", true},
+    {"ChooseWorkOut", kWorkouts, 109, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
+    {"SportsSelectView", kSports, 101, {300, 480}, "sports_select_basketball_btn.png", "Football.m4a", "FootBall_PlayArea", false},
+    {"SportsSelectView", kSports, 102, {600, 480}, "sports_select_rugby_btn.png", "Rugby.m4a", "Rugby_PlayArea", false},
+    {"SportsSelectView", kSports, 103, {400, 250}, "sports_select_teniss_btn.png", "Tennis.m4a", "Tennis_PlayArea", false},
+    {"SportsSelectView", kSports, 104, {700, 250}, "sports_select_vollyball_btn.png", "Basketball.m4a", "BasketBall_PlayArea", false},
+    {"SportsSelectView", kSports, 105, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
+    {"FoodSelectView", kFood, 101, {345, 360}, "food_snakes_select_btn.png", "Play area Button.m4a", "FoodView", false},
+    {"FoodSelectView", kFood, 102, {674, 360}, "food_juices_select_btn.png", "Play area Button.m4a", "JuiceView", false},
+    {"FoodSelectView", kFood, 103, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
 };
 // clang-format on
 
@@ -102,6 +103,7 @@ TEST_P(MenusChooserButton, SaysItsSoundBouncesAndOpensItsDestinationAfterThreeTe
     engine::MenuItem* button = menus_test::buttonShowing(t, c.image);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->tag(), c.tag);
+    EXPECT_EQ(button->parent()->convertToWorldSpace(button->position()), c.at);
 
     ASSERT_TRUE(t.sim.tapImage(c.image));  // the press lands one frame before the end
     EXPECT_THAT(menus_test::sounds(*t), ElementsAre(c.sound));
@@ -214,6 +216,14 @@ TEST_P(MenusChooserWhole, TellsTheHostWhatItIsAndBuildsItsPanel) {
     EXPECT_TRUE(chooser->isTouchEnabled());
     ASSERT_NE(t.sim.findImage(c.panel), nullptr);
     EXPECT_EQ(t.sim.findImage(c.panel)->parent(), chooser->content());
+    EXPECT_EQ(t.sim.findImage(c.panel)->position(), (engine::Vec2{510, 361}));
+    // The background and then the frame, both centred on the screen itself.
+    const auto& layers = chooser->children();
+    ASSERT_GE(layers.size(), 2u);
+    EXPECT_EQ(layers[0], t.sim.findImage("main_bg.png"));
+    EXPECT_EQ(layers[1], t.sim.findImage("choose_activity_bg.png"));
+    for (const engine::Node* backdrop : {layers[0], layers[1]})
+        EXPECT_EQ(backdrop->position(), (engine::Vec2{512, 384}));
     const engine::Label* label = titleLabel();
     if (c.title == nullptr) {
         EXPECT_EQ(label, nullptr);

@@ -114,6 +114,20 @@ TEST_P(BothPanels, KeepsTheWorkoutUnderneathFromBeingPlayed) {
     EXPECT_TRUE(sounds().empty());
 }
 
+TEST_P(BothPanels, TheWorkoutUnderneathStandsStill) {
+    const double added = finish(GetParam().win);
+    t.sim.wait(0.6);  // the marker's last move runs out
+    const float y = markerY();
+    const std::string pose = character();
+    t.sim.wait(10.5);  // past the next encouragement, sinking and red-zone tick
+    EXPECT_EQ(markerY(), y);
+    EXPECT_EQ(character(), pose);
+    Lines heard;
+    for (const engine::Event& e : since(added, "sound"))
+        heard.push_back(e.text("name"));
+    EXPECT_EQ(heard, GetParam().sounds ? Lines{"Level_complete_Star Screen.m4a"} : Lines{});
+}
+
 TEST_P(BothPanels, HomeMenuAndReplayLeadOnAfterThePulse) {
     struct Case {
         engine::Vec2 button;

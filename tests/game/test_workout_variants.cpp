@@ -16,6 +16,8 @@
 #include "Classes/workouts/neck_view.h"
 #include "Classes/workouts/upper_arm_view.h"
 #include "Classes/workouts/upper_leg_view.h"
+#include "engine/nodes/menu_item.h"
+#include "engine/nodes/node.h"
 #include "tests/game/workout_fixture.h"
 
 namespace tumblekin {
@@ -102,6 +104,57 @@ TEST_P(WorkoutVariants, StartsWithItsNumberPictureAndPopUp) {
     EXPECT_EQ(std::count(args.begin(), args.end(), std::string("Tumblekin_") + v().name), 1);
     EXPECT_EQ(character(), picture(v().upPicture, 1));
     EXPECT_EQ(popup()->position(), v().popup);
+}
+
+// One node of the scene as drawn: what it shows (a menu by its button's picture), where, at
+// which z-order.
+struct Drawn {
+    std::string type, image;
+    engine::Vec2 at;
+    int z;
+    bool operator==(const Drawn&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const Drawn& d) {
+        return o << d.type << " " << d.image << " (" << d.at.x << ", " << d.at.y << ") z " << d.z;
+    }
+};
+
+TEST_P(WorkoutVariants, LaysOutItsSceneInDrawingOrder) {
+    std::vector<Drawn> drawn;
+    for (const engine::NodeDescription& d : engine::describeTree(layer()).children) {
+        std::string image = d.image.value_or("");
+        if (image.empty() && !d.children.empty() && !d.children[0].children.empty())
+            image = d.children[0].children[0].image.value_or("");
+        drawn.push_back({d.type, image, d.position, d.z});
+    }
+    const std::string name = v().name;
+    const bool settingsOnScreen = name == "CardioView" || name == "ChestView";
+    const engine::Vec2 far{100000000, 100000000};
+    // The pop-up lies under the bars, the button, the counter and the meter; the menu button
+    // (100) under the settings group (300).
+    const std::vector<Drawn> expected = {
+        {"Sprite", "main_bg.png", {512, 384}, 0},
+        {"Sprite", picture(v().upPicture, 1), {585, 334}, 0},
+        {"Sprite", "workout_popup.png", v().popup, 0},
+        {"Sprite", "energy_bg_bar.png", {100, 660}, 0},
+        {"Sprite", "health_bg_bar.png", {100, 590}, 0},
+        {"MenuPanel", "workout_up_btn.png", workout_test::kExerciseButton, 0},
+        {"Sprite", "workout_counter_5.png", {50, 90}, 0},
+        {"Sprite", "workout_black_progress.png", {53, 353}, 0},
+        {"Sprite", "workout_white_round_happy.png", {53, 353}, 0},
+        {"Menu", "menu_menu.png", {940, 635}, 100},
+        {"Menu", "menu_sound_on.png", far, 300},
+        {"Menu", "menu_menu.png", far, 300},
+        {"Menu", "menu_home.png", far, 300},
+        {"Menu", name == "ChestView" ? "menu_menu.png" : "menu_setting.png",
+         settingsOnScreen ? engine::Vec2{940, 635} : far, 300},
+    };
+    EXPECT_EQ(drawn, expected);
+    auto* button = dynamic_cast<engine::MenuItemImage*>(
+        workout_test::findSprite(layer(), [](const std::string& i) {
+            return i == "workout_up_btn.png";
+        })->parent());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->tag(), 1001);
 }
 
 TEST_P(WorkoutVariants, EachTapLiftsTheMarkerToTheNextHeight) {

@@ -54,6 +54,36 @@ TEST_F(ChromeInWorkouts, CardioSettingsButtonOpensAndClosesTheColumn) {
     EXPECT_EQ(sceneName(), "CardioView");
 }
 
+TEST_F(ChromeInWorkouts, TheColumnMovesOneButtonAfterAnotherEveryTenthOfASecond) {
+    start(&CardioView::scene);
+    const engine::Vec2 far{100000000, 100000000};
+    // Opening: level, home and sound leave the far spot 0.1, 0.2 and 0.3 s after the tap.
+    t.sim.down(kSettingsEdge);
+    t.sim.frames(1);
+    t.sim.up(kSettingsEdge);
+    t.sim.wait(0.15);
+    EXPECT_NE(column()[0]->position(), far);
+    EXPECT_EQ(column()[1]->position(), far);
+    t.sim.wait(0.1);
+    EXPECT_NE(column()[1]->position(), far);
+    EXPECT_EQ(column()[2]->position(), far);
+    t.sim.wait(1.5);
+
+    // Closing, in the same order, each first backs away from the menu button (back-in easing)
+    // on its way up to it.
+    t.sim.down(kSettingsEdge);
+    t.sim.frames(1);
+    t.sim.up(kSettingsEdge);
+    t.sim.wait(0.15);
+    EXPECT_LT(column()[0]->position().y, 520);
+    EXPECT_FLOAT_EQ(column()[1]->position().y, 405);
+    t.sim.wait(0.1);
+    EXPECT_LT(column()[1]->position().y, 405);
+    EXPECT_FLOAT_EQ(column()[2]->position().y, 290);
+    for (engine::Menu* m : column())
+        EXPECT_TRUE(m->isVisible());  // hidden only when it has arrived
+}
+
 TEST_F(ChromeInWorkouts, ATapDuringTheMoveStartsTheOppositeMoveAlongsideIt) {
     start(&CardioView::scene);
     t.sim.tap(kSettingsEdge);

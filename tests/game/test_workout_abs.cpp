@@ -182,6 +182,19 @@ TEST_F(AbsWorkout, TapsLiftTheMarkerOutOfTheRedZone) {
     EXPECT_TRUE(markerSad());
 }
 
+TEST_F(AbsWorkout, ATapAtTheBottomOfTheRedZoneSilencesEverything) {
+    tap();
+    ASSERT_TRUE(sinkToBase());
+    // Higher up a tap silences nothing.
+    ASSERT_TRUE(waitUntil([&] { return markerY() < 250; }, 5));
+    tap();
+    ASSERT_TRUE(t->events().ofKind("sound-stop-all").empty());
+    // On the last step above the bottom the marker heads for 201 and the flag stands at -9.
+    ASSERT_TRUE(waitUntil([&] { return markerY() < 215; }, 5));
+    tap();
+    EXPECT_EQ(t->events().ofKind("sound-stop-all").size(), 1u);
+}
+
 // Climbs from the base to the top and lets it sink back to the base.
 void oneRepetition(workout_test::WorkoutFixture& w) {
     w.climbToTop(14);

@@ -90,6 +90,14 @@ TEST_P(BothPanels, DropsInWithItsTitleAndThreeButtons) {
     EXPECT_EQ(title->fontSize(), 90);
     EXPECT_EQ(title->position(), (engine::Vec2{512, 480}));
     EXPECT_EQ(title->color(), (engine::Color3B{61, 30, 0}));
+    EXPECT_EQ(title->zOrder(), 20);
+    EXPECT_EQ(content().children().front()->position(), (engine::Vec2{510, 361}));
+    // The backdrop: a whole-canvas button of its own on the result layer, under the content.
+    engine::Node* backdrop = resultPanel()->children().front();
+    EXPECT_EQ(backdrop->position(), (engine::Vec2{512, 384}));
+    EXPECT_NE(workout_test::findSprite(
+                  *backdrop, [](const std::string& i) { return i == "choose_activity_bg.png"; }),
+              nullptr);
     for (auto [image, at] : {std::pair{"menu_home.png", kHome}, std::pair{"menu_menu.png", kMenu},
                              std::pair{"menu_replay.png", kReplay}}) {
         engine::Sprite* b =
@@ -180,6 +188,10 @@ TEST_F(SuccessPanel, FanfareWhenDroppedInAndStarsAtTwoAndTwoPointThree) {
     EXPECT_EQ(stars[0]->position(), (engine::Vec2{164, 624}));
     EXPECT_EQ(stars[1]->position(), (engine::Vec2{836, 131}));
     EXPECT_EQ(stars[0]->fileName(), "Star_Partical.plist");
+    for (auto* s : stars) {
+        EXPECT_EQ(s->parent(), resultPanel());  // not in the dropping content
+        EXPECT_EQ(s->zOrder(), 500);
+    }
     for (auto* s : stars)
         EXPECT_FALSE(s->isVisible());
 

@@ -195,6 +195,35 @@ TEST_F(AbsWorkout, ATapAtTheBottomOfTheRedZoneSilencesEverything) {
     EXPECT_EQ(t->events().ofKind("sound-stop-all").size(), 1u);
 }
 
+// The largest scale a node reaches over the next `seconds`, and the scale it ends at.
+std::pair<float, float> scalePeak(workout_test::WorkoutFixture& w, engine::Node& node,
+                                  double seconds) {
+    float peak = node.scaleX();
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        w.t.sim.frames(1);
+        peak = std::max(peak, node.scaleX());
+    }
+    return {peak, node.scaleX()};
+}
+
+TEST_F(AbsWorkout, TheButtonAndTheCounterBounce) {
+    engine::Node* button = workout_test::findSprite(layer(), [](const std::string& i) {
+                               return i == "workout_up_btn.png";
+                           })->parent();
+    t.sim.down(workout_test::kExerciseButton);
+    t.sim.up(workout_test::kExerciseButton);
+    auto [buttonPeak, buttonEnd] = scalePeak(*this, *button, 0.2);
+    EXPECT_GT(buttonPeak, 1.1f);  // towards 1.2 in 0.05 s, then straight back
+    EXPECT_FLOAT_EQ(buttonEnd, 1.0f);
+
+    taps(8);  // the ninth reaches the top and counts
+    engine::Node* counter = spriteAt({50, 90});
+    auto [counterPeak, counterEnd] = scalePeak(*this, *counter, 0.5);
+    EXPECT_GT(counterPeak, 1.15f);  // 1.2 with back-out easing
+    EXPECT_LT(counterPeak, 1.25f);
+    EXPECT_FLOAT_EQ(counterEnd, 1.0f);
+}
+
 // Climbs from the base to the top and lets it sink back to the base.
 void oneRepetition(workout_test::WorkoutFixture& w) {
     w.climbToTop(14);
@@ -276,7 +305,11 @@ TEST(AbsWorkoutGauges, EnteringExhaustedDisablesTheButtonOnTheFirstFrame) {
     EXPECT_EQ(button->opacity(), 150);
     w.t.sim.wait(0.5);
     EXPECT_GT(w.popup()->scaleX(), 0);
-    EXPECT_NE(w.healthBackground()->scaleX(), 1.0f);    // pulsing
+    // The health bar pulses towards 1.1 with back-out easing, and keeps pulsing.
+    const float peak = scalePeak(w, *w.healthBackground(), 1.0).first;
+    EXPECT_GT(peak, 1.09f);
+    EXPECT_LT(peak, 1.13f);
+    EXPECT_GT(scalePeak(w, *w.healthBackground(), 0.3).first, 1.09f);
     EXPECT_EQ(w.character(), "Playarea_abs_up_1.png");  // no collapse from pose 1
     w.tap();
     EXPECT_FALSE(shows(w.logs(), "press flag : 0"));

@@ -58,13 +58,13 @@ std::pair<MenuItemImage*, Menu*> asPair(const ImageButton& b) {
 }
 
 // The two rows of differences between the result panels.
+// clang-format off
 constexpr ResultStyle kStyles[] = {
-    // class name             title                 sound when dropped in              sound of the
-    // operations  stars
-    {"LevelCompleteScreen", "Level\nCompleted", "Level_complete_Star Screen.m4a",
-     "Play area Button.m4a", true},
-    {"LevelFailedScreen", "Level\nFailed", nullptr, nullptr, false},
+    // class name            title                sound when dropped in             sound of each operation  stars
+    {"LevelCompleteScreen", "Level\nCompleted", "Level_complete_Star Screen.m4a", "Play area Button.m4a",  true},
+    {"LevelFailedScreen",   "Level\nFailed",    nullptr,                          nullptr,                 false},
 };
+// clang-format on
 
 constexpr Vec2 kStarPositions[2] = {{164, 624}, {836, 131}};
 constexpr float kStarDelays[2] = {2.0f, 2.3f};

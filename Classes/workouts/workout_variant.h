@@ -1,6 +1,6 @@
 #pragma once
 // What one body-part workout changes in the shared workout game: its meter, pictures, pace,
-// pose numbers, pop-up place and chrome. One row per workout in workout_variants.cpp.
+// pose numbers, pop-up place and chrome. One row per workout in workout_variant.cpp.
 
 #include <array>
 

@@ -7,8 +7,8 @@ namespace tumblekin {
 
 using namespace engine;
 
-Layer* addDropInPanel(Node& parent, std::function<void()> landed, int z) {
-    Layer* panel = parent.addChild(Layer::create(), z);
+Layer* addDropInPanel(Node& parent, std::function<void()> landed) {
+    Layer* panel = parent.addChild(Layer::create());
     panel->setContentSize(director().winSize());
     panel->setPosition(0, 1024);
     auto drop = EaseBackOut::create(MoveTo::create(kDropInTime, {0, 0}));

@@ -13,6 +13,6 @@ constexpr float kDropInDelay = 0.5f;
 constexpr float kDropInTime = 1.0f;
 
 // Adds the layer to `parent` and starts its drop; `landed` (if any) runs when it has settled.
-engine::Layer* addDropInPanel(engine::Node& parent, std::function<void()> landed = {}, int z = 0);
+engine::Layer* addDropInPanel(engine::Node& parent, std::function<void()> landed = {});
 
 }  // namespace tumblekin

@@ -213,6 +213,7 @@ void ActivityChrome::leaveForActivityChooser() {
     director().replaceScene(ChooseActivityView::scene());
 }
 
+// The level and home buttons do the same thing.
 void ActivityChrome::LevelAction() {
     if (style_.exitsStopEffects)
         sound().stopAllEffects();
@@ -221,10 +222,7 @@ void ActivityChrome::LevelAction() {
 }
 
 void ActivityChrome::HomeAction() {
-    if (style_.exitsStopEffects)
-        sound().stopAllEffects();
-    sound().playEffect("Play area Button.m4a");
-    leaveForActivityChooser();
+    LevelAction();
 }
 
 void ActivityChrome::method_one() {

@@ -20,8 +20,10 @@ Drawing sdlDrawing(std::unique_ptr<engine::sdl::SdlRenderer> renderer) {
 
 Drawing gles2Drawing(int width, int height, std::function<void()> present,
                      std::shared_ptr<void> context) {
-    auto renderer = std::make_unique<engine::gles2::Gles2Renderer>(
-        width, height, std::move(present), engine::fallbackFonts());
+    engine::gles2::Gles2Settings settings;
+    settings.present = std::move(present);
+    settings.fallbackFonts = engine::fallbackFonts();
+    auto renderer = std::make_unique<engine::gles2::Gles2Renderer>(width, height, settings);
     Drawing d;
     d.name = renderer->backendName();
     d.renderer = std::move(renderer);
@@ -34,8 +36,8 @@ Drawing gles2Drawing(int width, int height, std::function<void()> present,
 Uint32 windowFlagsFor(RendererKind kind) {
     if (kind != RendererKind::Gles2)
         return 0;
-    // OpenGL ES 2.0 through EGL, as on a phone.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // An OpenGL ES 2.0 context, as on a phone (on X11 through GLX, whose software buffer swap
+    // is cheaper than EGL's).
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -22,8 +22,9 @@ void attachSurface(engine::Engine& engine, int width, int height) {
         return;
     }
     // The host swaps the surface's buffers itself after each frame.
-    engine.setRenderer(std::make_unique<engine::gles2::Gles2Renderer>(width, height, nullptr,
-                                                                      engine::fallbackFonts()));
+    engine::gles2::Gles2Settings settings;
+    settings.fallbackFonts = engine::fallbackFonts();
+    engine.setRenderer(std::make_unique<engine::gles2::Gles2Renderer>(width, height, settings));
 }
 
 }  // namespace tumblekin::jni

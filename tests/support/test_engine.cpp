@@ -52,11 +52,17 @@ void putChunk(std::vector<std::uint8_t>& out, const char* type,
 }  // namespace
 
 void writePng(const fs::path& file, int width, int height, std::uint32_t rgba) {
+    writePng(file, width, height, [rgba](int, int) { return rgba; });
+}
+
+void writePng(const fs::path& file, int width, int height,
+              const std::function<std::uint32_t(int x, int y)>& pixel) {
     std::vector<std::uint8_t> raw;
     raw.reserve(static_cast<std::size_t>(height) * (width * 4 + 1));
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);  // no filter
         for (int x = 0; x < width; ++x) {
+            const std::uint32_t rgba = pixel(x, y);
             for (int shift = 24; shift >= 0; shift -= 8)
                 raw.push_back(static_cast<std::uint8_t>(rgba >> shift));
         }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,6 +33,9 @@ std::vector<std::string> logLines(engine::Engine& engine);
 // Writes a w x h PNG of one colour (RGBA).
 void writePng(const std::filesystem::path& file, int width, int height,
               std::uint32_t rgba = 0xff8040ffu);
+// Writes a w x h PNG whose pixel (x, y), counted from the top left, is pixel(x, y) (RGBA).
+void writePng(const std::filesystem::path& file, int width, int height,
+              const std::function<std::uint32_t(int x, int y)>& pixel);
 
 struct TestEngineOptions {
     std::filesystem::path assetDir;  // empty: a fresh temporary folder

@@ -74,6 +74,11 @@ std::unique_ptr<EglPbuffer> EglPbuffer::create(int width, int height, std::strin
 
 EglPbuffer::EglPbuffer(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
 
+bool EglPbuffer::makeCurrent() {
+    const Handles& h = *handles_;
+    return eglMakeCurrent(h.display, h.surface, h.surface, h.context) == EGL_TRUE;
+}
+
 EglPbuffer::~EglPbuffer() {
     Handles& h = *handles_;
     // The display stays initialised: it is shared by every context of the process.

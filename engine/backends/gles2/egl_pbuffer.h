@@ -13,6 +13,8 @@ class EglPbuffer {
     // A context with a width x height pbuffer, current on this thread; null (with the reason in
     // `error`) when EGL cannot make one.
     static std::unique_ptr<EglPbuffer> create(int width, int height, std::string* error = nullptr);
+    // Makes it current on this thread again; false when EGL refuses.
+    bool makeCurrent();
     // Releases and destroys the context and its surface.
     ~EglPbuffer();
     EglPbuffer(const EglPbuffer&) = delete;

@@ -50,12 +50,13 @@ class CaptureTarget {
 
 }  // namespace
 
-Gles2Renderer::Gles2Renderer(int width, int height, std::function<void()> present,
-                             std::vector<std::filesystem::path> fallbackFonts)
+Gles2Renderer::Gles2Renderer(int width, int height, Gles2Settings settings)
     : width_(width),
       height_(height),
-      present_(std::move(present)),
-      fonts_(std::move(fallbackFonts)) {}
+      present_(std::move(settings.present)),
+      smooth_(settings.smooth),
+      textures_(settings.smooth),
+      fonts_(std::move(settings.fallbackFonts)) {}
 
 Gles2Renderer::~Gles2Renderer() {
     dropTextTextures(true);
@@ -199,7 +200,7 @@ const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& tex
     }
     TextTexture made;
     if (std::optional<Image> image = fonts_.render(text.text, text.font, text.fontSize)) {
-        made.texture = uploadTexture(*image);
+        made.texture = uploadTexture(*image, smooth_);
         made.width = image->width;
         made.height = image->height;
     }

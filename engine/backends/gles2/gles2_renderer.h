@@ -29,13 +29,19 @@
 
 namespace engine::gles2 {
 
+struct Gles2Settings {
+    // Shows each drawn frame (swaps buffers); empty when the host swaps itself.
+    std::function<void()> present;
+    // Asked, in order, for the characters a label's own font lacks.
+    std::vector<std::filesystem::path> fallbackFonts;
+    // Pictures drawn larger or smaller than they are are filtered (false: the nearest pixel).
+    bool smooth = true;
+};
+
 class Gles2Renderer : public Renderer {
   public:
-    // Draws into the current context's default framebuffer of width x height pixels; `present`
-    // shows each drawn frame (swaps buffers) and may be empty when the host swaps itself.
-    // `fallbackFonts` are asked for the characters a label's own font lacks.
-    Gles2Renderer(int width, int height, std::function<void()> present = {},
-                  std::vector<std::filesystem::path> fallbackFonts = {});
+    // Draws into the current context's default framebuffer of width x height pixels.
+    Gles2Renderer(int width, int height, Gles2Settings settings = {});
     ~Gles2Renderer() override;
 
     void renderFrame(const DrawList& list, Size canvas) override;
@@ -68,6 +74,7 @@ class Gles2Renderer : public Renderer {
 
     int width_, height_;
     std::function<void()> present_;
+    bool smooth_;
     GlProgram program_;
     TriangleBatch batch_;
     Gles2TextureStore textures_;

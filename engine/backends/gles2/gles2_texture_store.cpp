@@ -24,12 +24,13 @@ struct GpuCopy {
 
 }  // namespace
 
-GLuint uploadTexture(const Image& image) {
+GLuint uploadTexture(const Image& image, bool smooth) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -38,7 +39,8 @@ GLuint uploadTexture(const Image& image) {
     return name;
 }
 
-Gles2TextureStore::Gles2TextureStore() : owner_(std::make_shared<Owner>()) {}
+Gles2TextureStore::Gles2TextureStore(bool smooth)
+    : owner_(std::make_shared<Owner>()), smooth_(smooth) {}
 
 Gles2TextureStore::~Gles2TextureStore() = default;
 
@@ -69,7 +71,7 @@ GLuint Gles2TextureStore::decode(const Texture& texture) {
             log("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
         return 0;
     }
-    return uploadTexture(*image);
+    return uploadTexture(*image, smooth_);
 }
 
 }  // namespace engine::gles2

@@ -16,12 +16,13 @@
 
 namespace engine::gles2 {
 
-// Uploads RGBA pixels as a new texture of the current context (linear, clamped).
-GLuint uploadTexture(const Image& image);
+// Uploads RGBA pixels as a new texture of the current context (clamped; filtered when smooth,
+// else the nearest pixel).
+GLuint uploadTexture(const Image& image, bool smooth);
 
 class Gles2TextureStore {
   public:
-    Gles2TextureStore();
+    explicit Gles2TextureStore(bool smooth);
     ~Gles2TextureStore();
     Gles2TextureStore(const Gles2TextureStore&) = delete;
     Gles2TextureStore& operator=(const Gles2TextureStore&) = delete;
@@ -40,6 +41,7 @@ class Gles2TextureStore {
   private:
     GLuint decode(const Texture& texture);
     std::shared_ptr<Owner> owner_;
+    bool smooth_;
     std::set<std::string> reported_;
 };
 

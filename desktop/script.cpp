@@ -16,8 +16,10 @@ enum class Shape {
     Seconds,   // one number >= 0
     Count,     // one whole number >= 0
     Point,     // two numbers
+    Finger,    // two numbers and, optionally, a touch id (a whole number >= 0)
     Text,      // the rest of the line, not empty (image names and file names may hold spaces)
     Word,      // one word
+    Words,     // any number of words, none included
     HostCall,  // a callback name and, for ScaleMyView, its text
     Variable,  // a game variable and a number
     Setting,   // a key and true, false or a number
@@ -33,9 +35,10 @@ constexpr std::array kCommands{
     CommandSpec{"wait", Op::Wait, Shape::Seconds},
     CommandSpec{"frames", Op::Frames, Shape::Count},
     CommandSpec{"tap", Op::Tap, Shape::Point},
-    CommandSpec{"down", Op::Down, Shape::Point},
-    CommandSpec{"move", Op::Move, Shape::Point},
-    CommandSpec{"up", Op::Up, Shape::Point},
+    CommandSpec{"down", Op::Down, Shape::Finger},
+    CommandSpec{"move", Op::Move, Shape::Finger},
+    CommandSpec{"up", Op::Up, Shape::Finger},
+    CommandSpec{"cancel", Op::Cancel, Shape::Nothing},
     CommandSpec{"tap-image", Op::TapImage, Shape::Text},
     CommandSpec{"back", Op::Back, Shape::Nothing},
     CommandSpec{"host", Op::Host, Shape::HostCall},
@@ -46,7 +49,7 @@ constexpr std::array kCommands{
     CommandSpec{"setting", Op::Setting, Shape::Setting},
     CommandSpec{"expect-scene", Op::ExpectScene, Shape::Word},
     CommandSpec{"state", Op::State, Shape::Nothing},
-    CommandSpec{"tree", Op::Tree, Shape::Nothing},
+    CommandSpec{"tree", Op::Tree, Shape::Words},
     CommandSpec{"events", Op::Events, Shape::Nothing},
     CommandSpec{"screenshot", Op::Screenshot, Shape::Text},
 };
@@ -184,6 +187,17 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
             expectCount(spec, args, 2, "two numbers, X and Y");
             c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
             break;
+        case Shape::Finger:
+            if (args.size() != 3)
+                expectCount(spec, args, 2, "two numbers, X and Y, and optionally a touch id");
+            c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
+            if (args.size() == 3) {
+                long id = wholeNumber(args[2]);
+                if (id < 0 || id > 1000)
+                    throw Failure{"a touch id is a whole number from 0 to 1000"};
+                c.touchId = static_cast<int>(id);
+            }
+            break;
         case Shape::Text:
             if (args.empty())
                 throw Failure{std::string(spec.word) + " takes a name"};
@@ -192,6 +206,10 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
         case Shape::Word:
             expectCount(spec, args, 1, "one class name");
             c.name = std::string(args[0]);
+            break;
+        case Shape::Words:
+            for (std::string_view word : args)
+                c.images.emplace_back(word);
             break;
         case Shape::HostCall: {
             if (args.empty())

@@ -1,13 +1,14 @@
 #include "Classes/workouts/workout_scene.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
 #include "Classes/menus/food_select_view.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/widgets/bounce.h"
 #include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/picture.h"
 #include "Classes/workouts/level_complete_screen.h"
 #include "Classes/workouts/level_failed_screen.h"
 #include "engine/actions/actions.h"
@@ -44,31 +45,10 @@ constexpr const char* kCheers[] = {
 };
 constexpr const char* kRefusals[] = {"wrong.m4a", "No.m4a", "Refuse_2.m4a", "refusal.m4a"};
 
-std::string numbered(const char* pattern, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
-// A sprite at a design point, scaled by the design factors, added at z-order 0.
-Sprite* addPicture(Node& parent, const std::string& image, Vec2 at) {
-    Sprite* sprite = parent.addChild(Sprite::create(image));
-    Vec2 f = designFactors();
-    sprite->setScale(f.x, f.y);
-    sprite->setPosition(at);
-    return sprite;
-}
-
 void runFrames(Sprite& character, std::vector<std::string> frames, float perFrame) {
     if (frames.empty())
         return;
     character.runAction(Animate::create({std::move(frames), perFrame, 1}));
-}
-
-std::unique_ptr<Sequence> bounceTo(float seconds, Vec2 factors, float times) {
-    return Sequence::create(
-        EaseBackOut::create(ScaleTo::create(seconds, times * factors.x, times * factors.y)),
-        EaseBackOut::create(ScaleTo::create(0.1f, factors.x, factors.y)));
 }
 
 }  // namespace
@@ -173,7 +153,7 @@ void WorkoutScene::countRepetition() {
     --repetitionCounter_;
     counter_->setTexture(numbered("workout_counter_%d.png", repetitionCounter_));
     counter_->stopAllActions();
-    counter_->runAction(bounceTo(0.2f, designFactors(), 1.2f));
+    counter_->runAction(bounceTo(0.2f, 1.2f));
     if (health_value > 10) {
         health_value -= 10;
         GaugeBars& bars = chrome_.bars();
@@ -373,11 +353,6 @@ void WorkoutScene::onTouchesMoved(const std::vector<Touch*>& touches) {
 void WorkoutScene::moveMarker(float seconds, float y) {
     marker_->stopAllActions();
     marker_->runAction(MoveTo::create(seconds, {kMarkerX, y}));
-}
-
-void WorkoutScene::pulseForever(Node& node, float times) {
-    node.stopAllActions();
-    node.runAction(RepeatForever::create(bounceTo(0.2f, designFactors(), times)));
 }
 
 std::vector<std::string> WorkoutScene::upFrames(int f) const {

@@ -102,22 +102,6 @@ class CareFixture : public scene_test::SceneFixture {
         }
         return -1;
     }
-    // The handles of the looping sounds started so far.
-    std::vector<std::int64_t> loopsStarted(const std::string& name) {
-        std::vector<std::int64_t> out;
-        for (const engine::Event& e : t->events().ofKind("sound")) {
-            const engine::EventValue* loop = e.field("loop");
-            if (e.text("name") == name && loop && std::get<bool>(*loop))
-                out.push_back(std::get<std::int64_t>(*e.field("id")));
-        }
-        return out;
-    }
-    std::vector<std::int64_t> stopped() {
-        std::vector<std::int64_t> out;
-        for (const engine::Event& e : t->events().ofKind("sound-stop"))
-            out.push_back(std::get<std::int64_t>(*e.field("id")));
-        return out;
-    }
 };
 
 }  // namespace care_test

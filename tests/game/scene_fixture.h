@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,6 +116,22 @@ class SceneFixture {
     Lines sounds() { return events("sound", "name"); }
     Lines logs() { return events("log", "text"); }
     Lines scenes() { return events("scene", "name"); }
+    // The handles of the looping sounds started so far.
+    std::vector<std::int64_t> loopsStarted(const std::string& name) {
+        std::vector<std::int64_t> out;
+        for (const engine::Event& e : t->events().ofKind("sound")) {
+            const engine::EventValue* loop = e.field("loop");
+            if (e.text("name") == name && loop && std::get<bool>(*loop))
+                out.push_back(std::get<std::int64_t>(*e.field("id")));
+        }
+        return out;
+    }
+    std::vector<std::int64_t> stopped() {
+        std::vector<std::int64_t> out;
+        for (const engine::Event& e : t->events().ofKind("sound-stop"))
+            out.push_back(std::get<std::int64_t>(*e.field("id")));
+        return out;
+    }
 };
 
 }  // namespace scene_test

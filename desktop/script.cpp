@@ -144,6 +144,17 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
             expectCount(spec, args, 2, "two numbers, X and Y");
             c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
             break;
+        case Shape::Finger:
+            if (args.size() != 3)
+                expectCount(spec, args, 2, "two numbers, X and Y, and optionally a touch id");
+            c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
+            if (args.size() == 3) {
+                long id = wholeNumber(args[2]);
+                if (id < 0 || id > 1000)
+                    throw Failure{"a touch id is a whole number from 0 to 1000"};
+                c.touchId = static_cast<int>(id);
+            }
+            break;
         case Shape::Text:
             if (args.empty())
                 throw Failure{std::string(spec.word) + " takes a name"};
@@ -152,6 +163,10 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
         case Shape::Word:
             expectCount(spec, args, 1, "one class name");
             c.name = std::string(args[0]);
+            break;
+        case Shape::Words:
+            for (std::string_view word : args)
+                c.images.emplace_back(word);
             break;
         case Shape::HostCall: {
             if (args.empty())

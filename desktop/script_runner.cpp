@@ -42,13 +42,16 @@ std::string ScriptRunner::execute(const script::Command& c) {
             sim_.tap(c.point);
             break;
         case Op::Down:
-            sim_.down(c.point);
+            sim_.down(c.point, c.touchId);
             break;
         case Op::Move:
-            sim_.move(c.point);
+            sim_.move(c.point, c.touchId);
             break;
         case Op::Up:
-            sim_.up(c.point);
+            sim_.up(c.point, c.touchId);
+            break;
+        case Op::Cancel:
+            sim_.cancel();
             break;
         case Op::TapImage:
             return tapImage(c.name);
@@ -85,7 +88,11 @@ std::string ScriptRunner::execute(const script::Command& c) {
             out_ << stateReport(engine_).dump() << '\n';
             break;
         case Op::Tree:
-            out_ << treeReport(engine_).dump() << '\n';
+            if (c.images.empty()) {
+                out_ << treeReport(engine_).dump() << '\n';
+            } else {
+                out_ << imagesReport(engine_, c.images).dump() << '\n';
+            }
             break;
         case Op::Events:
             out_ << eventsReport(engine_.events().take()).dump() << '\n';

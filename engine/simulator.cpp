@@ -35,6 +35,10 @@ void Simulator::up(Vec2 canvas, int id) {
     engine_.touches().dispatch(TouchPhase::Ended, {pointAt(engine_, canvas, id)});
 }
 
+void Simulator::cancel() {
+    engine_.touches().cancelAll();
+}
+
 void Simulator::tap(Vec2 canvas) {
     down(canvas);
     frames(1);

@@ -25,6 +25,8 @@ class Simulator {
     void down(Vec2 canvas, int id = 0);
     void move(Vec2 canvas, int id = 0);
     void up(Vec2 canvas, int id = 0);
+    // Cancels every touch still down, as a host does when its window loses focus.
+    void cancel();
     // Down, one frame, up, one frame.
     void tap(Vec2 canvas);
     void back();

@@ -111,6 +111,8 @@ void Label::draw(DrawList& out, const Affine& world) const {
 void Label::describe(NodeDescription& out) const {
     Node::describe(out);
     out.text = text_;
+    out.font = fontName_;
+    out.fontSize = fontSize_;
 }
 
 }  // namespace engine

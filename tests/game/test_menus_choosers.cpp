@@ -250,6 +250,17 @@ TEST_P(MenusChooserWhole, BackKeyLeavesAtOnceWithoutSound) {
     EXPECT_THAT(menus_test::sounds(*t), Not(Contains("Play area Button.m4a")));
 }
 
+TEST_F(MenusChooser, ThePanelFallsPastItsPlaceAndSettlesBackOnIt) {
+    start(&ChooseActivityView::scene);
+    float lowest = 1024;
+    for (int frame = 0; frame < 96; ++frame) {
+        t.sim.frames(1);
+        lowest = std::min(lowest, chooser->content()->position().y);
+    }
+    EXPECT_LT(lowest, -50) << "back-out easing carries the panel about a tenth of its fall too far";
+    EXPECT_EQ(chooser->content()->position(), (engine::Vec2{0, 0}));
+}
+
 TEST_P(MenusChooserWhole, BackKeyWinsOverADroppingPanel) {
     const ChooserCase& c = GetParam();
     start(c.make);

@@ -10,49 +10,6 @@ namespace tumblekin::script {
 
 namespace {
 
-// What follows the command word.
-enum class Shape {
-    Nothing,
-    Seconds,   // one number >= 0
-    Count,     // one whole number >= 0
-    Point,     // two numbers
-    Finger,    // two numbers and, optionally, a touch id (a whole number >= 0)
-    Text,      // the rest of the line, not empty (image names and file names may hold spaces)
-    Word,      // one word
-    Words,     // any number of words, none included
-    HostCall,  // a callback name and, for ScaleMyView, its text
-    Variable,  // a game variable and a number
-    Setting,   // a key and true, false or a number
-};
-
-struct CommandSpec {
-    std::string_view word;
-    Op op;
-    Shape shape;
-};
-
-constexpr std::array kCommands{
-    CommandSpec{"wait", Op::Wait, Shape::Seconds},
-    CommandSpec{"frames", Op::Frames, Shape::Count},
-    CommandSpec{"tap", Op::Tap, Shape::Point},
-    CommandSpec{"down", Op::Down, Shape::Finger},
-    CommandSpec{"move", Op::Move, Shape::Finger},
-    CommandSpec{"up", Op::Up, Shape::Finger},
-    CommandSpec{"cancel", Op::Cancel, Shape::Nothing},
-    CommandSpec{"tap-image", Op::TapImage, Shape::Text},
-    CommandSpec{"back", Op::Back, Shape::Nothing},
-    CommandSpec{"host", Op::Host, Shape::HostCall},
-    CommandSpec{"pause", Op::Pause, Shape::Nothing},
-    CommandSpec{"resume", Op::Resume, Shape::Nothing},
-    CommandSpec{"surface", Op::Surface, Shape::Nothing},
-    CommandSpec{"set", Op::Set, Shape::Variable},
-    CommandSpec{"setting", Op::Setting, Shape::Setting},
-    CommandSpec{"expect-scene", Op::ExpectScene, Shape::Word},
-    CommandSpec{"state", Op::State, Shape::Nothing},
-    CommandSpec{"tree", Op::Tree, Shape::Words},
-    CommandSpec{"events", Op::Events, Shape::Nothing},
-    CommandSpec{"screenshot", Op::Screenshot, Shape::Text},
-};
 constexpr bool rowsFollowOp() {
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
         if (static_cast<std::size_t>(kCommands[i].op) != i)
@@ -250,6 +207,21 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
 
 std::string_view commandWord(Op op) {
     return kCommands[static_cast<std::size_t>(op)].word;
+}
+
+std::string commandHelp() {
+    std::size_t width = 0;
+    for (const CommandSpec& c : kCommands)
+        width = std::max(width, c.word.size() + 1 + c.arguments.size());
+    std::string help;
+    for (const CommandSpec& c : kCommands) {
+        std::string usage = std::string(c.word);
+        if (!c.arguments.empty())
+            usage += " " + std::string(c.arguments);
+        usage.resize(width, ' ');
+        help += "  " + usage + "  " + std::string(c.meaning) + "\n";
+    }
+    return help;
 }
 
 ParsedScript parseScript(std::string_view text) {

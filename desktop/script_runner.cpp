@@ -1,8 +1,11 @@
 #include "desktop/script_runner.h"
 
+#include <cstdio>
+
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "desktop/json_report.h"
+#include "engine/nodes/node.h"
 #include "engine/render/draw_list.h"
 
 namespace tumblekin::desktop {
@@ -51,9 +54,7 @@ std::string ScriptRunner::execute(const script::Command& c) {
             sim_.cancel();
             break;
         case Op::TapImage:
-            if (!sim_.tapImage(c.name))
-                return "no visible node shows image '" + c.name + "'";
-            break;
+            return tapImage(c.name);
         case Op::Back:
             sim_.back();
             break;
@@ -100,6 +101,20 @@ std::string ScriptRunner::execute(const script::Command& c) {
             return screenshot(c.name);
     }
     return "";
+}
+
+std::string ScriptRunner::tapImage(const std::string& image) {
+    if (sim_.tapImage(image))
+        return "";
+    std::string failure = "no visible node on the screen shows image '" + image + "'";
+    if (engine::Node* parked = sim_.findImage(image)) {
+        engine::Vec2 centre = engine::Simulator::centreOf(*parked);
+        char where[96];
+        std::snprintf(where, sizeof where, " (one is off the screen, centred at (%g, %g))",
+                      centre.x, centre.y);
+        failure += where;
+    }
+    return failure;
 }
 
 void ScriptRunner::callHost(const script::Command& c) {

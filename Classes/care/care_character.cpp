@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Classes/widgets/design_factors.h"
-#include "Classes/widgets/picture.h"
+#include "Classes/widgets/pictures.h"
 #include "engine/actions/actions.h"
 
 namespace tumblekin {

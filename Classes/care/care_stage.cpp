@@ -1,7 +1,7 @@
 #include "Classes/care/care_stage.h"
 
 #include "Classes/shell/game_state.h"
-#include "Classes/widgets/picture.h"
+#include "Classes/widgets/pictures.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 

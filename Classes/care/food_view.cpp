@@ -9,7 +9,7 @@
 #include "Classes/menus/scene_holding.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/design_factors.h"
-#include "Classes/widgets/picture.h"
+#include "Classes/widgets/pictures.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 

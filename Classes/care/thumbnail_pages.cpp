@@ -2,7 +2,7 @@
 
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/design_factors.h"
-#include "Classes/widgets/picture.h"
+#include "Classes/widgets/pictures.h"
 #include "engine/engine.h"
 
 namespace tumblekin {

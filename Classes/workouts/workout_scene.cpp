@@ -7,8 +7,9 @@
 #include "Classes/menus/food_select_view.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/bounce.h"
+#include "Classes/widgets/cheers.h"
 #include "Classes/widgets/design_factors.h"
-#include "Classes/widgets/picture.h"
+#include "Classes/widgets/pictures.h"
 #include "Classes/workouts/level_complete_screen.h"
 #include "Classes/workouts/level_failed_screen.h"
 #include "engine/actions/actions.h"
@@ -30,18 +31,6 @@ constexpr const char* kEncouragements[] = {
     "Buckle up now.m4a",           "Dont give up.m4a",
     "Give your best.m4a",          "You are a power house.m4a",
     "You have done a fab job.m4a",
-};
-constexpr const char* kCheers[] = {
-    "Great effort.m4a",
-    "Great 2.m4a",
-    "Superb.m4a",
-    "Sweet.m4a",
-    "Outstanding performance.m4a",
-    "Excelent.m4a",
-    "Awesome.m4a",
-    "Fantastic Work.m4a",
-    "Alright you did it.m4a",
-    "nicely done.m4a",
 };
 constexpr const char* kRefusals[] = {"wrong.m4a", "No.m4a", "Refuse_2.m4a", "refusal.m4a"};
 
@@ -309,7 +298,7 @@ void WorkoutScene::Random_Sound_Call() {
 }
 
 void WorkoutScene::Sound_Complete_Call() {
-    sound().playEffect(kCheers[random32() % 10]);
+    playRandomCheer();
 }
 
 void WorkoutScene::Sound_Not_Complete_Call() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ using scene_test::walk;
 inline constexpr engine::Vec2 kExerciseButton{201, 180};
 inline constexpr const char* kHappy = "workout_white_round_happy.png";
 inline constexpr const char* kSad = "workout_white_round_sad.png";
+// The ten cheers of a counted repetition and of a chosen yoga pose.
+inline const std::set<std::string> kCheers = {"Great effort.m4a",
+                                              "Great 2.m4a",
+                                              "Superb.m4a",
+                                              "Sweet.m4a",
+                                              "Outstanding performance.m4a",
+                                              "Excelent.m4a",
+                                              "Awesome.m4a",
+                                              "Fantastic Work.m4a",
+                                              "Alright you did it.m4a",
+                                              "nicely done.m4a"};
 
 class WorkoutFixture : public scene_test::SceneFixture {
   public:

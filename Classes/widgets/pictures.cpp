@@ -1,4 +1,4 @@
-#include "Classes/widgets/picture.h"
+#include "Classes/widgets/pictures.h"
 
 #include <cstdio>
 
@@ -7,14 +7,6 @@
 namespace tumblekin {
 
 using namespace engine;
-
-Sprite* addPicture(Node& parent, const std::string& image, Vec2 at, int z) {
-    Sprite* sprite = parent.addChild(Sprite::create(image), z);
-    const Vec2 f = designFactors();
-    sprite->setScale(f.x, f.y);
-    sprite->setPosition(at);
-    return sprite;
-}
 
 std::string numbered(const char* pattern, int n) {
     char name[128];
@@ -26,6 +18,14 @@ std::string numbered(const char* pattern, int a, int b) {
     char name[128];
     std::snprintf(name, sizeof name, pattern, a, b);
     return name;
+}
+
+Sprite* addPicture(Node& parent, const std::string& image, Vec2 at, int z) {
+    Sprite* sprite = parent.addChild(Sprite::create(image), z);
+    Vec2 f = designFactors();
+    sprite->setScale(f.x, f.y);
+    sprite->setPosition(at);
+    return sprite;
 }
 
 }  // namespace tumblekin

@@ -9,9 +9,8 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core espeak-ng default-jdk-headless \
-  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
-  fonts-droid-fallback
+  fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless \
+  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja

@@ -3,7 +3,6 @@
 #include "engine/backends/gles2/egl_pbuffer.h"
 #include "engine/backends/gles2/gles2_renderer.h"
 #include "engine/backends/sdl/sdl_renderer.h"
-#include "engine/resources/font_lookup.h"
 
 namespace tumblekin::desktop {
 
@@ -22,7 +21,6 @@ Drawing gles2Drawing(int width, int height, std::function<void()> present,
                      std::shared_ptr<void> context) {
     engine::gles2::Gles2Settings settings;
     settings.present = std::move(present);
-    settings.fallbackFonts = engine::fallbackFonts();
     auto renderer = std::make_unique<engine::gles2::Gles2Renderer>(width, height, settings);
     Drawing d;
     d.name = renderer->backendName();

@@ -1,8 +1,11 @@
 #include "desktop/json_report.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "Classes/shell/game_state.h"
+#include "engine/nodes/layer.h"
 #include "engine/nodes/scene.h"
 
 namespace tumblekin::desktop {
@@ -42,6 +45,18 @@ Json eventValue(const engine::EventValue& value) {
 
 }  // namespace
 
+namespace {
+
+// The running scene's own layer: its first child.
+const engine::Layer* runningLayer(engine::Engine& engine) {
+    engine::Scene* scene = engine.director().runningScene();
+    if (scene == nullptr || scene->children().empty())
+        return nullptr;
+    return dynamic_cast<const engine::Layer*>(scene->children().front());
+}
+
+}  // namespace
+
 std::string runningSceneName(engine::Engine& engine) {
     engine::Scene* scene = engine.director().runningScene();
     if (scene == nullptr)
@@ -63,10 +78,24 @@ Json stateReport(engine::Engine& engine) {
     state["Sound_Check"] = Sound_Check;
     state["ScalePixels"] = tidy(ScalePixels);
     state["settings"] = std::move(settings);
+    if (const engine::Layer* layer = runningLayer(engine)) {
+        Json shown = Json::object();
+        for (const auto& [key, value] : layer->playerState())
+            shown[key] = eventValue(value);
+        if (!shown.empty())
+            state["shown"] = std::move(shown);
+    }
     return state;
 }
 
-Json nodeReport(const engine::NodeDescription& node) {
+namespace {
+
+Json pair(engine::Vec2 v) {
+    return Json::array({tidy(v.x), tidy(v.y)});
+}
+
+// One node's own fields, without its children.
+Json nodeFields(const engine::NodeDescription& node) {
     Json j;
     j["type"] = node.type;
     if (node.image)
@@ -84,10 +113,51 @@ Json nodeReport(const engine::NodeDescription& node) {
     j["opacity"] = node.opacity;
     j["visible"] = node.visible;
     j["z"] = node.z;
+    j["w"] = tidy(node.content.width);
+    j["h"] = tidy(node.content.height);
+    j["color"] = Json::array({node.color.r, node.color.g, node.color.b});
+    if (node.flipX)
+        j["flipX"] = *node.flipX;
+    if (node.flipY)
+        j["flipY"] = *node.flipY;
+    if (node.font)
+        j["font"] = *node.font;
+    if (node.fontSize)
+        j["fontSize"] = tidy(*node.fontSize);
+    if (node.texture)
+        j["texture"] = *node.texture;
     if (node.percentage)
         j["percentage"] = tidy(*node.percentage);
+    if (node.progressKind)
+        j["progress"] = *node.progressKind;
+    if (node.midpoint)
+        j["midpoint"] = pair(*node.midpoint);
+    if (node.barChangeRate)
+        j["barChangeRate"] = pair(*node.barChangeRate);
     if (node.enabled)
         j["enabled"] = *node.enabled;
+    return j;
+}
+
+// Every node showing one of the images, depth first in drawing order. A node counts as shown
+// only when it and all its ancestors are visible.
+void collectShowing(const engine::NodeDescription& node, const std::set<std::string>& images,
+                    bool ancestorsVisible, Json& out) {
+    bool shown = ancestorsVisible && node.visible;
+    if ((node.image && images.count(*node.image)) ||
+        (node.texture && images.count(*node.texture))) {
+        Json j = nodeFields(node);
+        j["shown"] = shown;
+        out.push_back(std::move(j));
+    }
+    for (const auto& child : node.children)
+        collectShowing(child, images, shown, out);
+}
+
+}  // namespace
+
+Json nodeReport(const engine::NodeDescription& node) {
+    Json j = nodeFields(node);
     Json children = Json::array();
     for (const auto& child : node.children)
         children.push_back(nodeReport(child));
@@ -100,6 +170,15 @@ Json treeReport(engine::Engine& engine) {
     if (scene == nullptr)
         return nullptr;
     return nodeReport(engine::describeTree(*scene));
+}
+
+Json imagesReport(engine::Engine& engine, const std::vector<std::string>& images) {
+    Json list = Json::array();
+    engine::Scene* scene = engine.director().runningScene();
+    if (scene == nullptr)
+        return list;
+    collectShowing(engine::describeTree(*scene), {images.begin(), images.end()}, true, list);
+    return list;
 }
 
 Json eventsReport(const std::vector<engine::Event>& events) {

@@ -2,6 +2,7 @@
 // The JSON lines of the headless runner's `state`, `tree` and `events` commands. Numbers are
 // rounded to 4 decimals, so a float 0.9 reads 0.9 and not 0.8999999761581421.
 
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,11 +18,16 @@ using Json = nlohmann::ordered_json;
 // The class of the running scene's layer (the first child of the scene), "" when none runs.
 std::string runningSceneName(engine::Engine& engine);
 
-// {"t", "scene", the game variables, "settings"}.
+// {"t", "scene", the game variables, "settings", and "shown": what the running scene reports of
+// itself (its playerState), when it has anything}.
 Json stateReport(engine::Engine& engine);
 // The node tree of the running scene (null when none runs).
 Json treeReport(engine::Engine& engine);
 Json nodeReport(const engine::NodeDescription& node);
+// The nodes of the running scene that show one of the images (a sprite's picture, a particle
+// system's file or texture), each without its children and with "shown": whether it and every
+// node above it are visible. A flat list, in drawing order.
+Json imagesReport(engine::Engine& engine, const std::vector<std::string>& images);
 // [{"t", "kind", fields...}, ...]
 Json eventsReport(const std::vector<engine::Event>& events);
 

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const Options& options = parsed.options;
     switch (options.mode) {
         case Mode::Help:
-            std::cout << usage();
+            std::cout << helpText();
             return 0;
         case Mode::CheckAssets:
             return checkAssetFolder(options.checkAssetsDir);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "desktop/script.h"
+
 namespace tumblekin::desktop {
 
 namespace {
@@ -82,6 +84,14 @@ std::string usage() {
            "  tumblekin --bench N [--frames F]\n"
            "  (window, headless and bench: --renderer sdl|gles2, default sdl)\n"
            "  tumblekin --check-assets DIR\n";
+}
+
+std::string helpText() {
+    return usage() +
+           "\n"
+           "script commands (one a line, '#' starts a comment; points are design points, origin\n"
+           "bottom left):\n" +
+           script::commandHelp();
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args, const Environment& env,

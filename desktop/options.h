@@ -58,6 +58,9 @@ std::string languageFromEnvironment(const Environment& env);
 // ~/.local/share/tumblekin, or under XDG_DATA_HOME when it is set.
 std::filesystem::path defaultWritableDir(const Environment& env);
 
+// The command lines, as printed after a wrong option.
 std::string usage();
+// The command lines and every script command, as `tumblekin --help` prints them.
+std::string helpText();
 
 }  // namespace tumblekin::desktop

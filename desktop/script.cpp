@@ -10,46 +10,6 @@ namespace tumblekin::script {
 
 namespace {
 
-// What follows the command word.
-enum class Shape {
-    Nothing,
-    Seconds,   // one number >= 0
-    Count,     // one whole number >= 0
-    Point,     // two numbers
-    Text,      // the rest of the line, not empty (image names and file names may hold spaces)
-    Word,      // one word
-    HostCall,  // a callback name and, for ScaleMyView, its text
-    Variable,  // a game variable and a number
-    Setting,   // a key and true, false or a number
-};
-
-struct CommandSpec {
-    std::string_view word;
-    Op op;
-    Shape shape;
-};
-
-constexpr std::array kCommands{
-    CommandSpec{"wait", Op::Wait, Shape::Seconds},
-    CommandSpec{"frames", Op::Frames, Shape::Count},
-    CommandSpec{"tap", Op::Tap, Shape::Point},
-    CommandSpec{"down", Op::Down, Shape::Point},
-    CommandSpec{"move", Op::Move, Shape::Point},
-    CommandSpec{"up", Op::Up, Shape::Point},
-    CommandSpec{"tap-image", Op::TapImage, Shape::Text},
-    CommandSpec{"back", Op::Back, Shape::Nothing},
-    CommandSpec{"host", Op::Host, Shape::HostCall},
-    CommandSpec{"pause", Op::Pause, Shape::Nothing},
-    CommandSpec{"resume", Op::Resume, Shape::Nothing},
-    CommandSpec{"surface", Op::Surface, Shape::Nothing},
-    CommandSpec{"set", Op::Set, Shape::Variable},
-    CommandSpec{"setting", Op::Setting, Shape::Setting},
-    CommandSpec{"expect-scene", Op::ExpectScene, Shape::Word},
-    CommandSpec{"state", Op::State, Shape::Nothing},
-    CommandSpec{"tree", Op::Tree, Shape::Nothing},
-    CommandSpec{"events", Op::Events, Shape::Nothing},
-    CommandSpec{"screenshot", Op::Screenshot, Shape::Text},
-};
 constexpr bool rowsFollowOp() {
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
         if (static_cast<std::size_t>(kCommands[i].op) != i)
@@ -184,6 +144,17 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
             expectCount(spec, args, 2, "two numbers, X and Y");
             c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
             break;
+        case Shape::Finger:
+            if (args.size() != 3)
+                expectCount(spec, args, 2, "two numbers, X and Y, and optionally a touch id");
+            c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
+            if (args.size() == 3) {
+                long id = wholeNumber(args[2]);
+                if (id < 0 || id > 1000)
+                    throw Failure{"a touch id is a whole number from 0 to 1000"};
+                c.touchId = static_cast<int>(id);
+            }
+            break;
         case Shape::Text:
             if (args.empty())
                 throw Failure{std::string(spec.word) + " takes a name"};
@@ -192,6 +163,10 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
         case Shape::Word:
             expectCount(spec, args, 1, "one class name");
             c.name = std::string(args[0]);
+            break;
+        case Shape::Words:
+            for (std::string_view word : args)
+                c.images.emplace_back(word);
             break;
         case Shape::HostCall: {
             if (args.empty())
@@ -232,6 +207,21 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
 
 std::string_view commandWord(Op op) {
     return kCommands[static_cast<std::size_t>(op)].word;
+}
+
+std::string commandHelp() {
+    std::size_t width = 0;
+    for (const CommandSpec& c : kCommands)
+        width = std::max(width, c.word.size() + 1 + c.arguments.size());
+    std::string help;
+    for (const CommandSpec& c : kCommands) {
+        std::string usage = std::string(c.word);
+        if (!c.arguments.empty())
+            usage += " " + std::string(c.arguments);
+        usage.resize(width, ' ');
+        help += "  " + usage + "  " + std::string(c.meaning) + "\n";
+    }
+    return help;
 }
 
 ParsedScript parseScript(std::string_view text) {

@@ -1,8 +1,11 @@
 #include "desktop/script_runner.h"
 
+#include <cstdio>
+
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "desktop/json_report.h"
+#include "engine/nodes/node.h"
 #include "engine/render/draw_list.h"
 
 namespace tumblekin::desktop {
@@ -39,18 +42,19 @@ std::string ScriptRunner::execute(const script::Command& c) {
             sim_.tap(c.point);
             break;
         case Op::Down:
-            sim_.down(c.point);
+            sim_.down(c.point, c.touchId);
             break;
         case Op::Move:
-            sim_.move(c.point);
+            sim_.move(c.point, c.touchId);
             break;
         case Op::Up:
-            sim_.up(c.point);
+            sim_.up(c.point, c.touchId);
+            break;
+        case Op::Cancel:
+            sim_.cancel();
             break;
         case Op::TapImage:
-            if (!sim_.tapImage(c.name))
-                return "no visible node shows image '" + c.name + "'";
-            break;
+            return tapImage(c.name);
         case Op::Back:
             sim_.back();
             break;
@@ -84,7 +88,11 @@ std::string ScriptRunner::execute(const script::Command& c) {
             out_ << stateReport(engine_).dump() << '\n';
             break;
         case Op::Tree:
-            out_ << treeReport(engine_).dump() << '\n';
+            if (c.images.empty()) {
+                out_ << treeReport(engine_).dump() << '\n';
+            } else {
+                out_ << imagesReport(engine_, c.images).dump() << '\n';
+            }
             break;
         case Op::Events:
             out_ << eventsReport(engine_.events().take()).dump() << '\n';
@@ -93,6 +101,20 @@ std::string ScriptRunner::execute(const script::Command& c) {
             return screenshot(c.name);
     }
     return "";
+}
+
+std::string ScriptRunner::tapImage(const std::string& image) {
+    if (sim_.tapImage(image))
+        return "";
+    std::string failure = "no visible node on the screen shows image '" + image + "'";
+    if (engine::Node* parked = sim_.findImage(image)) {
+        engine::Vec2 centre = engine::Simulator::centreOf(*parked);
+        char where[96];
+        std::snprintf(where, sizeof where, " (one is off the screen, centred at (%g, %g))",
+                      centre.x, centre.y);
+        failure += where;
+    }
+    return failure;
 }
 
 void ScriptRunner::callHost(const script::Command& c) {

@@ -33,6 +33,7 @@ class ScriptRunner {
     // An empty string when the command did what it says, else why not.
     std::string execute(const script::Command& command);
     std::string screenshot(const std::string& file);
+    std::string tapImage(const std::string& image);
     void writeSetting(const std::string& key, const script::SettingValue& value);
     void setVariable(const std::string& name, double value);
     void callHost(const script::Command& command);

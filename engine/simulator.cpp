@@ -35,6 +35,10 @@ void Simulator::up(Vec2 canvas, int id) {
     engine_.touches().dispatch(TouchPhase::Ended, {pointAt(engine_, canvas, id)});
 }
 
+void Simulator::cancel() {
+    engine_.touches().cancelAll();
+}
+
 void Simulator::tap(Vec2 canvas) {
     down(canvas);
     frames(1);
@@ -49,17 +53,20 @@ void Simulator::back() {
 namespace {
 
 // Depth-first in drawing order; the last match is the one drawn on top.
-void findShown(Node& node, const std::string& image, Node*& found) {
+template <class Accept>
+void findShown(Node& node, const std::string& image, const Accept& accept, Node*& found) {
     if (!node.isVisible())
         return;
     const auto& kids = node.children();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->zOrder() < 0; ++i)
-        findShown(*kids[i], image, found);
-    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->imageName() == image)
+        findShown(*kids[i], image, accept, found);
+    if (auto* sprite = dynamic_cast<Sprite*>(&node);
+        sprite && sprite->imageName() == image && accept(node)) {
         found = &node;
+    }
     for (; i < kids.size(); ++i)
-        findShown(*kids[i], image, found);
+        findShown(*kids[i], image, accept, found);
 }
 
 }  // namespace
@@ -69,15 +76,34 @@ Node* Simulator::findImage(const std::string& image) const {
     if (!scene)
         return nullptr;
     Node* found = nullptr;
-    findShown(*scene, image, found);
+    findShown(
+        *scene, image, [](const Node&) { return true; }, found);
     return found;
 }
 
+Node* Simulator::findImageOnScreen(const std::string& image) const {
+    Scene* scene = engine_.director().runningScene();
+    if (!scene)
+        return nullptr;
+    Size canvas = engine_.director().winSize();
+    auto onScreen = [canvas](const Node& node) {
+        Vec2 c = centreOf(node);
+        return c.x >= 0 && c.x <= canvas.width && c.y >= 0 && c.y <= canvas.height;
+    };
+    Node* found = nullptr;
+    findShown(*scene, image, onScreen, found);
+    return found;
+}
+
+Vec2 Simulator::centreOf(const Node& node) {
+    return node.worldBoundingBox().center();
+}
+
 std::optional<Vec2> Simulator::imageCentre(const std::string& image) const {
-    Node* node = findImage(image);
+    Node* node = findImageOnScreen(image);
     if (!node)
         return std::nullopt;
-    return node->worldBoundingBox().center();
+    return centreOf(*node);
 }
 
 bool Simulator::tapImage(const std::string& image) {

@@ -25,15 +25,23 @@ class Simulator {
     void down(Vec2 canvas, int id = 0);
     void move(Vec2 canvas, int id = 0);
     void up(Vec2 canvas, int id = 0);
+    // Cancels every touch still down, as a host does when its window loses focus.
+    void cancel();
     // Down, one frame, up, one frame.
     void tap(Vec2 canvas);
     void back();
 
     // The topmost visible node (last drawn) that shows the image, or null.
     Node* findImage(const std::string& image) const;
-    // The centre of that node's box in canvas coordinates.
+    // The same among the nodes whose centre lies on the canvas, where a finger can reach it: a
+    // node parked far outside is never the one tapped.
+    Node* findImageOnScreen(const std::string& image) const;
+    // The centre of a node's box in canvas coordinates.
+    static Vec2 centreOf(const Node& node);
+    // The centre of the node tapImage would tap, or nullopt.
     std::optional<Vec2> imageCentre(const std::string& image) const;
-    // Taps the centre of the node showing the image; false when there is none.
+    // Taps the centre of the topmost node on the screen showing the image; false when there is
+    // none.
     bool tapImage(const std::string& image);
 
   private:

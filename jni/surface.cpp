@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 
 #include "engine/backends/gles2/gles2_renderer.h"
-#include "engine/resources/font_lookup.h"
 #include "engine/services/log.h"
 
 namespace tumblekin::jni {
@@ -22,9 +21,7 @@ void attachSurface(engine::Engine& engine, int width, int height) {
         return;
     }
     // The host swaps the surface's buffers itself after each frame.
-    engine::gles2::Gles2Settings settings;
-    settings.fallbackFonts = engine::fallbackFonts();
-    engine.setRenderer(std::make_unique<engine::gles2::Gles2Renderer>(width, height, settings));
+    engine.setRenderer(std::make_unique<engine::gles2::Gles2Renderer>(width, height));
 }
 
 }  // namespace tumblekin::jni

@@ -160,6 +160,11 @@ void ActivityChrome::MenuButtonCreate() {
                                 [this](MenuItem*) { method_one(); });
 }
 
+void ActivityChrome::setMenuButtonShown(bool shown) {
+    if (menuButton_.item != nullptr)
+        menuButton_.item->setVisible(shown);
+}
+
 void ActivityChrome::SettingAction() {
     sound().playEffect("Setting Button click.m4a");
     // Only the buttons' own actions stop; the moves run on their menus and keep going.

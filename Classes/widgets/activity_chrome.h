@@ -82,6 +82,10 @@ class ActivityChrome {
     void SettingButtonCreate();
     // The menu button at z-order 100: the last step of every initialiser.
     void MenuButtonCreate();
+    // Care scenes hide the menu button while the finger drags something and show it again at
+    // every touch up, so a dish or a glass dragged over it cannot press it. A hidden button
+    // takes no touches.
+    void setMenuButtonShown(bool shown);
 
     void SettingAction();
     void SoundAction();

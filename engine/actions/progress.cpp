@@ -18,7 +18,10 @@ void ProgressTo::startWithTarget(Node* target) {
 
 void ProgressTo::update(float t) {
     if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) {
-        timer->setPercentage(t >= 1.0f ? end_ : start_ + (end_ - start_) * t);
+        // Exactly the target at t = 1; an overshooting easing goes past it (the timer keeps
+        // itself within 0..100).
+        const double at = start_ + (static_cast<double>(end_) - start_) * static_cast<double>(t);
+        timer->setPercentage(static_cast<float>(at));
     }
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 // A node of the canvas size that can take multi-touch callbacks and the device's back key.
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/events.h"
 #include "engine/nodes/node.h"
 #include "engine/touch.h"
 
 namespace engine {
+
+// What a scene shows a player that its node tree cannot tell (a score, the seconds left), as
+// name and value pairs for the headless runner's `state`.
+using PlayerState = std::vector<std::pair<std::string, EventValue>>;
 
 class Layer : public Node {
   public:
@@ -27,6 +34,9 @@ class Layer : public Node {
     virtual void onTouchesEnded(const std::vector<Touch*>&) {}
     virtual void onTouchesCancelled(const std::vector<Touch*>&) {}
     virtual void onKeyBack() {}
+
+    // The running scene's layer is asked for this by `state`; most scenes have nothing to add.
+    virtual PlayerState playerState() const { return {}; }
 
     void onEnter() override;
     void onExit() override;

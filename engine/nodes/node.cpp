@@ -242,10 +242,12 @@ void Node::describe(NodeDescription& out) const {
     out.position = position_;
     out.world =
         convertToWorldSpace({anchor_.x * contentSize_.width, anchor_.y * contentSize_.height});
+    out.content = contentSize_;
     out.scaleX = scaleX_;
     out.scaleY = scaleY_;
     out.rotation = rotation_;
     out.opacity = opacity_;
+    out.color = color_;
     out.visible = visible_;
     out.z = z_;
 }

@@ -29,10 +29,22 @@ struct NodeDescription {
     int tag = kNoTag;
     Vec2 position;
     Vec2 world;
+    Size content;
     float scaleX = 1, scaleY = 1, rotation = 0;
     int opacity = 255;
+    Color3B color;
     bool visible = true;
     int z = 0;
+    // Sprites: their flips.
+    std::optional<bool> flipX, flipY;
+    // Labels: the font as asked for and its size.
+    std::optional<std::string> font;
+    std::optional<float> fontSize;
+    // Particle systems: the texture their particles draw with.
+    std::optional<std::string> texture;
+    // Progress timers: "radial" or "bar", and for bars where they grow from and how.
+    std::optional<std::string> progressKind;
+    std::optional<Vec2> midpoint, barChangeRate;
     std::vector<NodeDescription> children;
 };
 

@@ -268,6 +268,8 @@ void ParticleSystem::describe(NodeDescription& out) const {
     Node::describe(out);
     if (!file_.empty())
         out.image = file_;
+    if (texture_ && !texture_->name.empty())
+        out.texture = texture_->name;
 }
 
 }  // namespace engine

@@ -57,6 +57,13 @@ void ProgressTimer::describe(NodeDescription& out) const {
     out.percentage = percentage_;
     if (sprite_ && !sprite_->imageName().empty())
         out.image = sprite_->imageName();
+    if (type_ == ProgressType::Radial) {
+        out.progressKind = "radial";
+    } else {
+        out.progressKind = "bar";
+        out.midpoint = midpoint_;
+        out.barChangeRate = barChangeRate_;
+    }
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ void Sprite::describe(NodeDescription& out) const {
     Node::describe(out);
     if (!imageName_.empty())
         out.image = imageName_;
+    out.flipX = flipX_;
+    out.flipY = flipY_;
 }
 
 }  // namespace engine

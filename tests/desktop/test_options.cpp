@@ -98,4 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--headless", "--script", "a", "--bench", "5"},
                                    "do not go together"}));
 
+TEST(Help, ListsTheScriptCommandsWithTheirArguments) {
+    std::string help = tumblekin::desktop::helpText();
+    EXPECT_NE(help.find("--headless --script FILE"), std::string::npos);
+    for (const char* line : {"\n  tap X Y ", "\n  tap-image NAME ", "\n  screenshot FILE "})
+        EXPECT_NE(help.find(line), std::string::npos) << line;
+    EXPECT_EQ(tumblekin::desktop::usage().find("tap-image"), std::string::npos)
+        << "a wrong option prints the short usage only";
+}
+
 }  // namespace

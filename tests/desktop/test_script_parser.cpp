@@ -65,6 +65,22 @@ TEST(ScriptParser, SettingValuesKeepTheirType) {
     EXPECT_EQ(std::get<int>(c[3].setting), 7);
 }
 
+TEST(ScriptParser, FingersCarryTheirTouchIdAndTreeItsImages) {
+    auto parsed =
+        parseScript("down 10 20\nmove 11 21 3\nup 12 22 3\ncancel\ntree\ntree a.png b.png\n");
+    ASSERT_FALSE(parsed.error) << parsed.error->reason;
+    const auto& c = parsed.commands;
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_EQ(c[0].touchId, 0);
+    EXPECT_EQ(c[1].op, Op::Move);
+    EXPECT_EQ(c[1].touchId, 3);
+    EXPECT_FLOAT_EQ(c[2].point.y, 22);
+    EXPECT_EQ(c[2].touchId, 3);
+    EXPECT_EQ(c[3].op, Op::Cancel);
+    EXPECT_TRUE(c[4].images.empty());
+    EXPECT_EQ(c[5].images, (std::vector<std::string>{"a.png", "b.png"}));
+}
+
 struct BadLine {
     const char* script;
     int line;
@@ -96,8 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frames 2.5\n", 1, "'2.5' is not a whole number"},
         BadLine{"# ok\n\ntap 10\n", 3, "two numbers"},
         BadLine{"tap 10 x\n", 1, "'x' is not a number"},
-        BadLine{"down 1 2 3\n", 1, "got 3 arguments"}, BadLine{"back now\n", 1, "no arguments"},
-        BadLine{"tap-image\n", 1, "takes a name"},
+        BadLine{"down 1 2 3 4\n", 1, "got 4 arguments"}, BadLine{"move 1 2 -1\n", 1, "touch id"},
+        BadLine{"up 1 2 0.5\n", 1, "not a whole number"}, BadLine{"cancel 1\n", 1, "no arguments"},
+        BadLine{"back now\n", 1, "no arguments"}, BadLine{"tap-image\n", 1, "takes a name"},
         BadLine{"screenshot   # no file\n", 1, "takes a name"},
         BadLine{"host\n", 1, "native callback"},
         BadLine{"host showMore\n", 1, "unknown native callback 'showMore'"},

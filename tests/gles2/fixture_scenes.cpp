@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "engine/backends/gles2/png_codec.h"
-#include "engine/nodes/label.h"
+#include "engine/resources/font_lookup.h"
 #include "tests/support/test_engine.h"
 
 namespace gles2_testing {
@@ -149,9 +149,11 @@ std::vector<FixtureScene> fixtureScenes(const std::filesystem::path& folder) {
         DrawList& l = scene("label");
         l.add(sprite(stripes, atOrigin));
         TextDraw t;
+        FontLookup fonts(folder);
         t.font = kFallbackFontPath;
         t.fontSize = 64;
         t.text = "HiЖ\nMW";
+        t.lines = fonts.layout(t.text, fonts.chainFor(kFallbackFontPath));
         t.size = {160, 140};
         t.transform = Affine{1, 0, 0, 1, 20, 5};
         t.color = {122, 20, 200, 255};

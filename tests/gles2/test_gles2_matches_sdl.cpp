@@ -6,7 +6,6 @@
 
 #include "engine/backends/gles2/gles2_renderer.h"
 #include "engine/backends/sdl/sdl_renderer.h"
-#include "engine/resources/font_lookup.h"
 #include "tests/gles2/fixture_scenes.h"
 #include "tests/gles2/gl_context.h"
 #include "tests/support/test_engine.h"
@@ -39,7 +38,7 @@ class Gles2MatchesSdl : public testing::Test {
         ASSERT_TRUE(sdl);
         // The software renderer takes the nearest pixel; so does the GLES2 renderer here, so
         // that filtering (which differs on purpose) is not what the comparison sees.
-        gles2::Gles2Renderer gles2(width, height, {nullptr, fallbackFonts(), false});
+        gles2::Gles2Renderer gles2(width, height, {nullptr, false});
         auto a = sdl->renderToImage(list, kCanvas, width, height);
         auto b = gles2.renderToImage(list, kCanvas, width, height);
         ASSERT_TRUE(a && b);

@@ -8,7 +8,6 @@
 
 #include "engine/backends/gles2/gles2_renderer.h"
 #include "engine/backends/gles2/png_codec.h"
-#include "engine/nodes/label.h"
 #include "engine/resources/font_lookup.h"
 #include "tests/gles2/gl_context.h"
 #include "tests/support/test_engine.h"
@@ -197,6 +196,11 @@ class Gles2Text : public Gles2Renderer {
         if (!std::filesystem::exists(kFallbackFontPath))
             GTEST_SKIP() << "no DejaVu font";
     }
+    // The text in the chain's fonts (DejaVu Sans alone by default), as a label lays it out.
+    static std::vector<TextLine> laidOut(const std::string& text,
+                                         FontChain chain = {kFallbackFontPath}) {
+        return FontLookup(".").layout(text, chain);
+    }
     // How many pixels of the image the text coloured.
     static int inked(const Image& image) {
         int n = 0;
@@ -204,50 +208,51 @@ class Gles2Text : public Gles2Renderer {
             n += image.rgba[i] > 100;
         return n;
     }
-    Image drawText(gles2::Gles2Renderer& r, const std::string& text) {
+    Image drawText(const std::vector<TextLine>& lines) {
         TextDraw t;
-        t.text = text;
+        t.lines = lines;
         t.font = kFallbackFontPath;
         t.fontSize = 30;
         t.size = {100, 100};
         t.color = {255, 0, 0, 255};
         DrawList list;
         list.add(t);
-        return draw(r, list);
+        return draw(renderer, list);
     }
 };
 
 TEST_F(Gles2Text, MeasuresLinesCentredOnEachOther) {
-    auto one = renderer.measureText("Tumblekin", kFallbackFontPath, 20);
-    auto two = renderer.measureText("Tumblekin\nplays", kFallbackFontPath, 20);
+    auto one = renderer.measureText(laidOut("Tumblekin"), 20);
+    auto two = renderer.measureText(laidOut("Tumblekin\nplays"), 20);
     ASSERT_TRUE(one && two);
     EXPECT_GT(one->width, 40);
     EXPECT_FLOAT_EQ(two->width, one->width);
     EXPECT_GT(two->height, one->height * 1.5f);
-    EXPECT_FALSE(renderer.measureText("x", "/no/such/font.ttf", 20));
-    EXPECT_GT(inked(drawText(renderer, "WWWW")), 100);
+    EXPECT_FALSE(renderer.measureText(laidOut("x", {"/no/such/font.ttf"}), 20));
+    EXPECT_FALSE(renderer.measureText({}, 20));
+    EXPECT_GT(inked(drawText(laidOut("WWWW"))), 100);
 }
 
-TEST_F(Gles2Text, CharactersTheFontLacksComeFromTheFallbackFonts) {
-    const auto chain = fallbackFonts();
+TEST_F(Gles2Text, RunsInOtherFontsDrawTheirOwnCharacters) {
+    FontLookup fonts(".");
+    const FontChain chain = fonts.chainFor(kFallbackFontPath);
     if (chain.size() < 2)
         GTEST_SKIP() << "no font with Japanese characters";
-    gles2::Gles2Renderer withFallbacks(100, 100, {nullptr, chain});
-    // DejaVu has no kana: alone it draws empty boxes, with the chain the real characters.
-    const std::string japanese = "レベル";
-    int boxes = inked(drawText(renderer, japanese));
-    int glyphs = inked(drawText(withFallbacks, japanese));
+    // DejaVu Sans has no kana: alone it draws empty boxes, the chain's Japanese font the glyphs.
+    const std::string japanese = "レベル 完成した";
+    int boxes = inked(drawText(laidOut(japanese)));
+    int glyphs = inked(drawText(fonts.layout(japanese, chain)));
     EXPECT_GT(glyphs, 0);
     EXPECT_NE(glyphs, boxes);
-    auto alone = renderer.measureText(japanese, kFallbackFontPath, 30);
-    auto chained = withFallbacks.measureText(japanese, kFallbackFontPath, 30);
+    auto alone = renderer.measureText(laidOut(japanese), 30);
+    auto chained = renderer.measureText(fonts.layout(japanese, chain), 30);
     ASSERT_TRUE(alone && chained);
     EXPECT_NE(alone->width, chained->width);
 }
 
 TEST_F(Gles2Text, BrokenUtf8DrawsWhatItCan) {
-    EXPECT_GT(inked(drawText(renderer, std::string("ok\xff\xc3") + "ok")), 50);
-    EXPECT_TRUE(renderer.measureText("\xe3\x83", kFallbackFontPath, 20));
+    EXPECT_GT(inked(drawText(laidOut(std::string("ok\xff\xc3") + "ok"))), 50);
+    EXPECT_TRUE(renderer.measureText(laidOut("\xe3\x83"), 20));
 }
 
 }  // namespace

@@ -5,48 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "engine/services/log.h"
 
 namespace engine::gles2 {
 
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-// Code points of a UTF-8 text; a byte that starts no valid sequence reads as U+FFFD.
-std::u32string decodeUtf8(std::string_view text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80         ? 0
-                    : (lead >> 5) == 6  ? 1
-                    : (lead >> 4) == 14 ? 2
-                    : (lead >> 3) == 30 ? 3
-                                        : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = valid && (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
 
 int ceilPixels(FT_Pos v) {
     return static_cast<int>((v + 63) >> 6);
@@ -84,22 +48,31 @@ struct FreetypeText::Face {
     }
 };
 
-// One glyph placed on the text's image.
+// The metrics of a face at its size, rounded up to whole pixels as SDL_ttf rounds them.
+struct Metrics {
+    int ascent, height, lineSkip;
+};
+
+Metrics metricsOf(FT_Face face) {
+    const FT_Fixed scale = face->size->metrics.y_scale;
+    return {ceilPixels(FT_MulFix(face->ascender, scale)),
+            ceilPixels(FT_MulFix(face->ascender - face->descender, scale)),
+            ceilPixels(FT_MulFix(face->height, scale))};
+}
+
+// One glyph placed on the text's image: its pen position and baseline.
 struct Placed {
     FT_Face face;
     FT_UInt index;
-    int x;  // pen position on its line
-    int line;
+    int x, baseline;
 };
 
 struct FreetypeText::Layout {
     std::vector<Placed> glyphs;
-    std::vector<int> lineWidths;
-    int width = 0, height = 0, ascent = 0, lineSkip = 0;
+    int width = 0, height = 0;
 };
 
-FreetypeText::FreetypeText(std::vector<std::filesystem::path> fallbacks)
-    : library_(std::make_unique<Library>()), fallbacks_(std::move(fallbacks)) {}
+FreetypeText::FreetypeText() : library_(std::make_unique<Library>()) {}
 
 FreetypeText::~FreetypeText() {
     faces_.clear();  // before the library they belong to
@@ -115,85 +88,80 @@ FreetypeText::Face* FreetypeText::face(const std::filesystem::path& file, int pi
     auto opened = std::make_unique<Face>();
     if (FT_New_Face(library_->ft, key.first.c_str(), 0, &opened->face) != 0 ||
         FT_Set_Pixel_Sizes(opened->face, 0, static_cast<FT_UInt>(pixels)) != 0) {
-        if (opened->face)
-            FT_Done_Face(std::exchange(opened->face, nullptr));
         log("text: cannot open font %s", key.first.c_str());
         opened.reset();  // a font that failed is not tried again
     }
     return (faces_[key] = std::move(opened)).get();
 }
 
-std::optional<FreetypeText::Layout> FreetypeText::layout(const std::string& text,
-                                                         const std::filesystem::path& font,
+std::optional<FreetypeText::Layout> FreetypeText::layOut(const std::vector<TextLine>& lines,
                                                          float size) {
     const int pixels = pixelSize(size);
-    Face* primary = face(font, pixels);
-    if (primary == nullptr)
-        return std::nullopt;
-    std::vector<FT_Face> chain{primary->face};
-    for (const auto& file : fallbacks_) {
-        if (file != font) {
-            if (Face* f = face(file, pixels))
-                chain.push_back(f->face);
+    // Every line takes the tallest metrics of all the fonts in the text (below the baseline: a
+    // font's height less its ascent), so a text of one font measures what that font alone would.
+    int ascent = 0, below = 0, skip = 0;
+    bool anyFont = false;
+    for (const TextLine& line : lines) {
+        for (const TextRun& run : line) {
+            Face* f = face(run.font, pixels);
+            if (f == nullptr)
+                return std::nullopt;
+            anyFont = true;
+            const Metrics m = metricsOf(f->face);
+            ascent = std::max(ascent, m.ascent);
+            below = std::max(below, m.height - m.ascent);
+            skip = std::max(skip, m.lineSkip);
         }
     }
+    if (!anyFont)
+        return std::nullopt;
 
     Layout out;
-    const FT_Size_Metrics& metrics = primary->face->size->metrics;
-    out.ascent = ceilPixels(metrics.ascender);
-    const int descent = floorPixels(metrics.descender);
-    out.lineSkip = ceilPixels(metrics.height);
-    const int fontHeight = out.ascent - descent;
-
-    int pen = 0, line = 0;
-    FT_Face previousFace = nullptr;
-    FT_UInt previous = 0;
-    for (char32_t cp : decodeUtf8(text)) {
-        if (cp == U'\n') {
-            out.lineWidths.push_back(pen);
-            pen = 0, ++line, previous = 0, previousFace = nullptr;
-            continue;
-        }
-        // The first font of the chain with the character; the label's own font's empty box
-        // when none has it.
-        FT_Face use = chain.front();
-        FT_UInt index = 0;
-        for (FT_Face f : chain) {
-            if (FT_UInt i = FT_Get_Char_Index(f, cp); i != 0) {
-                use = f, index = i;
-                break;
+    std::vector<std::pair<std::size_t, int>> lineGlyphs;  // first glyph, width of each line
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        lineGlyphs.emplace_back(out.glyphs.size(), 0);
+        int& pen = lineGlyphs.back().second;
+        const int baseline = static_cast<int>(l) * skip + ascent;
+        for (const TextRun& run : lines[l]) {
+            FT_Face use = face(run.font, pixels)->face;
+            FT_UInt previous = 0;
+            for (char32_t cp : codePointsOf(run.text)) {
+                const FT_UInt index = FT_Get_Char_Index(use, cp);
+                if (previous != 0 && FT_HAS_KERNING(use)) {
+                    FT_Vector kern{};
+                    if (FT_Get_Kerning(use, previous, index, FT_KERNING_DEFAULT, &kern) == 0)
+                        pen += floorPixels(kern.x);
+                }
+                if (FT_Load_Glyph(use, index, FT_LOAD_DEFAULT) != 0)
+                    continue;
+                out.glyphs.push_back({use, index, pen, baseline});
+                pen += static_cast<int>(std::lround(use->glyph->advance.x / 64.0));
+                previous = index;
             }
         }
-        if (previousFace == use && previous != 0 && FT_HAS_KERNING(use)) {
-            FT_Vector kern{};
-            if (FT_Get_Kerning(use, previous, index, FT_KERNING_DEFAULT, &kern) == 0)
-                pen += floorPixels(kern.x);
-        }
-        if (FT_Load_Glyph(use, index, FT_LOAD_DEFAULT) != 0)
-            continue;
-        out.glyphs.push_back({use, index, pen, line});
-        pen += static_cast<int>(std::lround(use->glyph->advance.x / 64.0));
-        previousFace = use, previous = index;
+        out.width = std::max(out.width, pen);
     }
-    out.lineWidths.push_back(pen);
-    out.width = *std::max_element(out.lineWidths.begin(), out.lineWidths.end());
-    out.height = fontHeight + (static_cast<int>(out.lineWidths.size()) - 1) * out.lineSkip;
+    // Each line centred on the widest.
+    for (std::size_t l = 0; l < lineGlyphs.size(); ++l) {
+        const std::size_t end =
+            l + 1 < lineGlyphs.size() ? lineGlyphs[l + 1].first : out.glyphs.size();
+        const int left = (out.width - lineGlyphs[l].second) / 2;
+        for (std::size_t g = lineGlyphs[l].first; g < end; ++g)
+            out.glyphs[g].x += left;
+    }
+    out.height = ascent + below + static_cast<int>(lines.size() - 1) * skip;
     return out;
 }
 
-std::optional<Size> FreetypeText::measure(const std::string& text,
-                                          const std::filesystem::path& font, float size) {
-    std::optional<Layout> laid = layout(text, font, size);
+std::optional<Size> FreetypeText::measure(const std::vector<TextLine>& lines, float size) {
+    std::optional<Layout> laid = layOut(lines, size);
     if (!laid)
         return std::nullopt;
     return Size{static_cast<float>(laid->width), static_cast<float>(laid->height)};
 }
 
-std::optional<Image> FreetypeText::render(const std::string& text,
-                                          const std::filesystem::path& font, float size) {
-    if (text.empty())
-        return std::nullopt;
-    std::optional<Layout> laid = layout(text, font, size);
+std::optional<Image> FreetypeText::render(const std::vector<TextLine>& lines, float size) {
+    std::optional<Layout> laid = layOut(lines, size);
     if (!laid || laid->width <= 0 || laid->height <= 0)
         return std::nullopt;
     Image image{laid->width, laid->height, {}};
@@ -208,10 +176,8 @@ std::optional<Image> FreetypeText::render(const std::string& text,
         const FT_Bitmap& bitmap = slot->bitmap;
         if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
             continue;
-        const int lineStart =
-            (laid->width - laid->lineWidths[static_cast<std::size_t>(g.line)]) / 2;
-        const int left = lineStart + g.x + slot->bitmap_left;
-        const int top = g.line * laid->lineSkip + laid->ascent - slot->bitmap_top;
+        const int left = g.x + slot->bitmap_left;
+        const int top = g.baseline - slot->bitmap_top;
         for (unsigned row = 0; row < bitmap.rows; ++row) {
             const int y = top + static_cast<int>(row);
             if (y < 0 || y >= image.height)

@@ -55,8 +55,7 @@ Gles2Renderer::Gles2Renderer(int width, int height, Gles2Settings settings)
       height_(height),
       present_(std::move(settings.present)),
       smooth_(settings.smooth),
-      textures_(settings.smooth),
-      fonts_(std::move(settings.fallbackFonts)) {}
+      textures_(settings.smooth) {}
 
 Gles2Renderer::~Gles2Renderer() {
     dropTextTextures(true);
@@ -128,9 +127,8 @@ bool Gles2Renderer::savePng(const Image& image, const std::filesystem::path& pat
     return writePngFile(image, path);
 }
 
-std::optional<Size> Gles2Renderer::measureText(const std::string& text,
-                                               const std::filesystem::path& font, float size) {
-    return fonts_.measure(text, font, size);
+std::optional<Size> Gles2Renderer::measureText(const std::vector<TextLine>& lines, float size) {
+    return fonts_.measure(lines, size);
 }
 
 bool Gles2Renderer::drawList(const DrawList& list, Size canvas, int width, int height) {
@@ -191,7 +189,7 @@ void Gles2Renderer::drawProgress(const ProgressDraw& progress, const Affine& vie
 }
 
 const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& text) {
-    auto key = std::make_tuple(text.font.string(), fontPixels(text.fontSize), text.text);
+    auto key = std::make_pair(layoutKey(text.lines), fontPixels(text.fontSize));
     if (auto found = texts_.find(key); found != texts_.end())
         return found->second.texture ? &found->second : nullptr;
     if (texts_.size() >= kMaxTexts) {
@@ -199,7 +197,7 @@ const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& tex
         dropTextTextures(true);
     }
     TextTexture made;
-    if (std::optional<Image> image = fonts_.render(text.text, text.font, text.fontSize)) {
+    if (std::optional<Image> image = fonts_.render(text.lines, text.fontSize)) {
         made.texture = uploadTexture(*image, smooth_);
         made.width = image->width;
         made.height = image->height;
@@ -209,7 +207,7 @@ const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& tex
 }
 
 void Gles2Renderer::drawText(const TextDraw& text, const Affine& view) {
-    if (text.text.empty() || text.color.a == 0)
+    if (text.lines.empty() || text.color.a == 0)
         return;
     const TextTexture* made = textTexture(text);
     if (made == nullptr)

@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -32,8 +31,6 @@ namespace engine::gles2 {
 struct Gles2Settings {
     // Shows each drawn frame (swaps buffers); empty when the host swaps itself.
     std::function<void()> present;
-    // Asked, in order, for the characters a label's own font lacks.
-    std::vector<std::filesystem::path> fallbackFonts;
     // Pictures drawn larger or smaller than they are are filtered (false: the nearest pixel).
     bool smooth = true;
 };
@@ -48,8 +45,7 @@ class Gles2Renderer : public Renderer {
     std::optional<Image> renderToImage(const DrawList& list, Size canvas, int width,
                                        int height) override;
     bool savePng(const Image& image, const std::filesystem::path& path) override;
-    std::optional<Size> measureText(const std::string& text, const std::filesystem::path& font,
-                                    float size) override;
+    std::optional<Size> measureText(const std::vector<TextLine>& lines, float size) override;
     void invalidate() override;
     void setSurfaceSize(int width, int height) override;
 
@@ -79,7 +75,7 @@ class Gles2Renderer : public Renderer {
     TriangleBatch batch_;
     Gles2TextureStore textures_;
     FreetypeText fonts_;
-    std::map<std::tuple<std::string, int, std::string>, TextTexture> texts_;
+    std::map<std::pair<std::string, int>, TextTexture> texts_;  // by runs and size
     int lastDrawCalls_ = 0;
 };
 

@@ -8,7 +8,7 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core espeak-ng default-jdk-headless
+  fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless
 
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja

@@ -1,13 +1,14 @@
 #include "Classes/workouts/workout_scene.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
 #include "Classes/menus/food_select_view.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/widgets/cheers.h"
 #include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/pictures.h"
 #include "Classes/workouts/level_complete_screen.h"
 #include "Classes/workouts/level_failed_screen.h"
 #include "engine/actions/actions.h"
@@ -30,34 +31,7 @@ constexpr const char* kEncouragements[] = {
     "Give your best.m4a",          "You are a power house.m4a",
     "You have done a fab job.m4a",
 };
-constexpr const char* kCheers[] = {
-    "Great effort.m4a",
-    "Great 2.m4a",
-    "Superb.m4a",
-    "Sweet.m4a",
-    "Outstanding performance.m4a",
-    "Excelent.m4a",
-    "Awesome.m4a",
-    "Fantastic Work.m4a",
-    "Alright you did it.m4a",
-    "nicely done.m4a",
-};
 constexpr const char* kRefusals[] = {"wrong.m4a", "No.m4a", "Refuse_2.m4a", "refusal.m4a"};
-
-std::string numbered(const char* pattern, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
-// A sprite at a design point, scaled by the design factors, added at z-order 0.
-Sprite* addPicture(Node& parent, const std::string& image, Vec2 at) {
-    Sprite* sprite = parent.addChild(Sprite::create(image));
-    Vec2 f = designFactors();
-    sprite->setScale(f.x, f.y);
-    sprite->setPosition(at);
-    return sprite;
-}
 
 void runFrames(Sprite& character, std::vector<std::string> frames, float perFrame) {
     if (frames.empty())
@@ -329,7 +303,7 @@ void WorkoutScene::Random_Sound_Call() {
 }
 
 void WorkoutScene::Sound_Complete_Call() {
-    sound().playEffect(kCheers[random32() % 10]);
+    playRandomCheer();
 }
 
 void WorkoutScene::Sound_Not_Complete_Call() {

@@ -245,17 +245,19 @@ TEST_F(OffscreenRenderer, MeasuresAndDrawsText) {
     const std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!std::filesystem::exists(font))
         GTEST_SKIP() << "no DejaVu font";
-    auto one = renderer->measureText("Tumblekin", font, 20);
-    auto two = renderer->measureText("Tumblekin\nplays", font, 20);
+    using Lines = std::vector<TextLine>;
+    auto one = renderer->measureText(Lines{{{"Tumblekin", font}}}, 20);
+    auto two = renderer->measureText(Lines{{{"Tumblekin", font}}, {{"plays", font}}}, 20);
     ASSERT_TRUE(one && two);
     EXPECT_GT(one->width, 40);
     EXPECT_FLOAT_EQ(two->width, one->width);
     EXPECT_GT(two->height, one->height * 1.5f);
-    EXPECT_FALSE(renderer->measureText("x", "/no/such/font.ttf", 20));
+    EXPECT_FALSE(renderer->measureText(Lines{{{"x", "/no/such/font.ttf"}}}, 20));
 
     TextDraw text;
     text.text = "WWWW";
     text.font = font;
+    text.lines = {{{"WWWW", font}}};
     text.fontSize = 30;
     text.size = {100, 100};
     text.color = {255, 0, 0, 255};
@@ -268,6 +270,37 @@ TEST_F(OffscreenRenderer, MeasuresAndDrawsText) {
             reddish += pixelAt(image, x, y).r > 128;
     }
     EXPECT_GT(reddish, 100);
+}
+
+TEST_F(OffscreenRenderer, RunsOfSeveralFontsStandSideBySideOnOneLine) {
+    const std::filesystem::path latin = engine::kFallbackFontChain[0];
+    const std::filesystem::path japanese = engine::kFallbackFontChain[1];
+    if (!std::filesystem::exists(latin) || !std::filesystem::exists(japanese))
+        GTEST_SKIP() << "no fallback fonts";
+    using Lines = std::vector<TextLine>;
+    auto go = renderer->measureText(Lines{{{"Go ", latin}}}, 20);
+    auto level = renderer->measureText(Lines{{{"レベル", japanese}}}, 20);
+    auto both = renderer->measureText(Lines{{{"Go ", latin}, {"レベル", japanese}}}, 20);
+    ASSERT_TRUE(go && level && both);
+    EXPECT_FLOAT_EQ(both->width, go->width + level->width);
+    EXPECT_GE(both->height, std::max(go->height, level->height));
+
+    // The Japanese run is drawn in its own font: its glyphs light pixels right of the Latin.
+    TextDraw text;
+    text.font = latin;
+    text.lines = {{{"Go ", latin}, {"レベル", japanese}}};
+    text.fontSize = 20;
+    text.size = *both;
+    text.color = {255, 0, 0, 255};
+    DrawList list;
+    list.add(text);
+    Image image = draw(list);
+    int reddishRight = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = static_cast<int>(go->width) + 2; x < 100; ++x)
+            reddishRight += pixelAt(image, x, y).r > 128;
+    }
+    EXPECT_GT(reddishRight, 60);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,17 @@ inline constexpr engine::Vec2 kExerciseButton{201, 180};
 inline constexpr const char* kHappy = "workout_white_round_happy.png";
 inline constexpr const char* kSad = "workout_white_round_sad.png";
 inline constexpr double kFrame = 1.0 / 60.0;
+// The ten cheers of a counted repetition and of a chosen yoga pose.
+inline const std::set<std::string> kCheers = {"Great effort.m4a",
+                                              "Great 2.m4a",
+                                              "Superb.m4a",
+                                              "Sweet.m4a",
+                                              "Outstanding performance.m4a",
+                                              "Excelent.m4a",
+                                              "Awesome.m4a",
+                                              "Fantastic Work.m4a",
+                                              "Alright you did it.m4a",
+                                              "nicely done.m4a"};
 
 // Every node under `root`, depth first, in drawing order.
 inline void walk(engine::Node& root, const std::function<void(engine::Node&)>& visit) {

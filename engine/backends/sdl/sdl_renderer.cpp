@@ -144,9 +144,8 @@ bool SdlRenderer::savePng(const Image& image, const std::filesystem::path& path)
     return saved;
 }
 
-std::optional<Size> SdlRenderer::measureText(const std::string& text,
-                                             const std::filesystem::path& font, float size) {
-    return texts_->measure(text, font, size);
+std::optional<Size> SdlRenderer::measureText(const std::vector<TextLine>& lines, float size) {
+    return texts_->measure(lines, size);
 }
 
 void SdlRenderer::invalidate() {
@@ -271,7 +270,7 @@ void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view)
 }
 
 void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
-    const SdlTextCache::Text* made = texts_->text(text.text, text.font, text.fontSize);
+    const SdlTextCache::Text* made = texts_->text(text.lines, text.fontSize);
     if (made == nullptr)
         return;
     Size image{static_cast<float>(made->width), static_cast<float>(made->height)};

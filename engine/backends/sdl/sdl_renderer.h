@@ -31,8 +31,7 @@ class SdlRenderer : public Renderer {
     std::optional<Image> renderToImage(const DrawList& list, Size canvas, int width,
                                        int height) override;
     bool savePng(const Image& image, const std::filesystem::path& path) override;
-    std::optional<Size> measureText(const std::string& text, const std::filesystem::path& font,
-                                    float size) override;
+    std::optional<Size> measureText(const std::vector<TextLine>& lines, float size) override;
     void invalidate() override;
 
     // SDL's name of the renderer in use ("software", "opengl", ...).

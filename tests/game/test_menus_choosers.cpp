@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/menus/choose_activity_view.h"
 #include "Classes/menus/choose_work_out.h"
 #include "Classes/menus/food_select_view.h"
@@ -70,7 +72,7 @@ const SceneFactory kFood = &FoodSelectView::scene;
 const ButtonCase kButtonCases[] = {
     {"ChooseActivityView", kHub, 101, {297, 393}, "choose_activity_food_btn.png", "Snacks Time.m4a", "FoodSelectView", true},
     {"ChooseActivityView", kHub, 102, {503, 395}, "choose_activity_workout_btn.png", "Gym Work out.m4a", "ChooseWorkOut", true},
-    {"ChooseActivityView", kHub, 103, {703, 397}, "choose_activity_yoga_btn.png", "YOga time.m4a", "YogaView", false},
+    {"ChooseActivityView", kHub, 103, {703, 397}, "choose_activity_yoga_btn.png", "YOga time.m4a", "YogaView", true},
     {"ChooseActivityView", kHub, 104, {294, 223}, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", false},
     {"ChooseActivityView", kHub, 105, {501, 224}, "choose_activity_shopping_btn.png", "Shopping.m4a", "DressupView", false},
     {"ChooseActivityView", kHub, 106, {702, 225}, "choose_activity_sports_btn.png", "Choose Your Sport.m4a", "SportsSelectView", true},
@@ -89,7 +91,7 @@ const ButtonCase kButtonCases[] = {
     {"SportsSelectView", kSports, 103, {400, 250}, "sports_select_teniss_btn.png", "Tennis.m4a", "Tennis_PlayArea", true},
     {"SportsSelectView", kSports, 104, {700, 250}, "sports_select_vollyball_btn.png", "Basketball.m4a", "BasketBall_PlayArea", true},
     {"SportsSelectView", kSports, 105, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
-    {"FoodSelectView", kFood, 101, {345, 360}, "food_snakes_select_btn.png", "Play area Button.m4a", "FoodView", false},
+    {"FoodSelectView", kFood, 101, {345, 360}, "food_snakes_select_btn.png", "Play area Button.m4a", "FoodView", true},
     {"FoodSelectView", kFood, 102, {674, 360}, "food_juices_select_btn.png", "Play area Button.m4a", "JuiceView", false},
     {"FoodSelectView", kFood, 103, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
 };
@@ -392,9 +394,22 @@ TEST_F(MenusChooserWideWindow, FoodButtonsPulseAroundTheMean) {
 
 TEST_F(MenusChooserWideWindow, HubButtonsStayAtScaleOne) {
     startLanded(kHub);
-    pressAndSettle("choose_activity_yoga_btn.png");
-    EXPECT_NEAR(peak, 1.3f, 0.01f);
-    EXPECT_EQ(menus_test::buttonShowing(t, "choose_activity_yoga_btn.png")->scaleX(), 1.0f);
+    engine::MenuItem* yoga = menus_test::buttonShowing(t, "choose_activity_yoga_btn.png");
+    EXPECT_EQ(yoga->scaleX(), 1.0f);
+    ASSERT_TRUE(t.sim.tapImage("choose_activity_yoga_btn.png"));
+    // The button bounces around 1 until the yoga scene replaces the hub, 0.3 s after the press,
+    // when the pulse is back at its base.
+    float highest = 0, last = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        highest = std::max(highest, yoga->scaleX());
+        last = yoga->scaleX();
+        t.sim.frames(1);
+        if (menus_test::runningSceneName(*t) != "ChooseActivityView")
+            break;
+    }
+    EXPECT_NEAR(highest, 1.3f, 0.02f);
+    EXPECT_NEAR(last, 1.0f, 0.001f);
+    EXPECT_EQ(menus_test::runningSceneName(*t), "YogaView");
 }
 
 }  // namespace

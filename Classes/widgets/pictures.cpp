@@ -14,6 +14,12 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
+std::string numbered(const char* pattern, int a, int b) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return name;
+}
+
 Sprite* addPicture(Node& parent, const std::string& image, Vec2 at, int z) {
     Sprite* sprite = parent.addChild(Sprite::create(image), z);
     Vec2 f = designFactors();

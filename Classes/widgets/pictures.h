@@ -12,6 +12,8 @@ namespace tumblekin {
 
 // The pattern with n in place of its one %d.
 std::string numbered(const char* pattern, int n);
+// The pattern with a and b in place of its two %d in turn ("foodview_food_%d_%d.png", 3, 7).
+std::string numbered(const char* pattern, int a, int b);
 
 // A sprite of `image` at a design point, scaled by the design factors, added at z-order `z`.
 engine::Sprite* addPicture(engine::Node& parent, const std::string& image, engine::Vec2 at,

@@ -6,6 +6,7 @@
 
 #include "Classes/menus/food_select_view.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/widgets/bounce.h"
 #include "Classes/widgets/cheers.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
@@ -37,12 +38,6 @@ void runFrames(Sprite& character, std::vector<std::string> frames, float perFram
     if (frames.empty())
         return;
     character.runAction(Animate::create({std::move(frames), perFrame, 1}));
-}
-
-std::unique_ptr<Sequence> bounceTo(float seconds, Vec2 factors, float times) {
-    return Sequence::create(
-        EaseBackOut::create(ScaleTo::create(seconds, times * factors.x, times * factors.y)),
-        EaseBackOut::create(ScaleTo::create(0.1f, factors.x, factors.y)));
 }
 
 }  // namespace
@@ -147,7 +142,7 @@ void WorkoutScene::countRepetition() {
     --repetitionCounter_;
     counter_->setTexture(numbered("workout_counter_%d.png", repetitionCounter_));
     counter_->stopAllActions();
-    counter_->runAction(bounceTo(0.2f, designFactors(), 1.2f));
+    counter_->runAction(bounceTo(0.2f, 1.2f));
     if (health_value > 10) {
         health_value -= 10;
         GaugeBars& bars = chrome_.bars();
@@ -347,11 +342,6 @@ void WorkoutScene::onTouchesMoved(const std::vector<Touch*>& touches) {
 void WorkoutScene::moveMarker(float seconds, float y) {
     marker_->stopAllActions();
     marker_->runAction(MoveTo::create(seconds, {kMarkerX, y}));
-}
-
-void WorkoutScene::pulseForever(Node& node, float times) {
-    node.stopAllActions();
-    node.runAction(RepeatForever::create(bounceTo(0.2f, designFactors(), times)));
 }
 
 std::vector<std::string> WorkoutScene::upFrames(int f) const {

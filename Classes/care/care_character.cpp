@@ -1,0 +1,57 @@
+#include "Classes/care/care_character.h"
+
+#include <vector>
+
+#include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/pictures.h"
+#include "engine/actions/actions.h"
+
+namespace tumblekin {
+
+using namespace engine;
+
+namespace {
+
+// A breath: up by a hundredth in 1 s, down again in 2 s.
+void breatheForever(Sprite& part) {
+    const Vec2 f = designFactors();
+    part.runAction(RepeatForever::create(Sequence::create(ScaleTo::create(1.0f, f.x, 1.01f * f.y),
+                                                          ScaleTo::create(2.0f, f.x, f.y))));
+}
+
+// The eyes close and open again: frames 1 to 5 and back.
+std::vector<std::string> blinkFrames() {
+    std::vector<std::string> frames;
+    for (int n : {1, 2, 3, 4, 5, 4, 3, 2, 1})
+        frames.push_back(numbered("food_char_eye_anim_%d.png", n));
+    return frames;
+}
+
+}  // namespace
+
+Sprite* addTarget(Node& parent, Vec2 at, float times) {
+    Sprite* target = addPicture(parent, "Icon-Small.png", at);
+    const Vec2 f = designFactors();
+    target->setScale(times * f.x, times * f.y);
+    target->setVisible(false);
+    return target;
+}
+
+void CareCharacter::CharacterCreate(Node& scene, Vec2 mouth) {
+    bodyShadow_ = addPicture(scene, "food_body_shadow.png", {551, 186});
+    body_ = addPicture(scene, "food_body.png", {657, 84});
+    faceShadow_ = addPicture(scene, "food_face_shadow.png", {654, 533});
+    face_ = addPicture(scene, kFaceNormal, {654, 533});
+    mouth_ = addTarget(scene, mouth, 0.5f);
+    eyes_ = addPicture(scene, "food_char_eye_anim_1.png", {654, 533});
+    for (Sprite* part : {bodyShadow_, body_, faceShadow_, face_})
+        breatheForever(*part);
+    eyes_->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(kBlinkPause), Animate::create({blinkFrames(), kBlinkFrame, 1}))));
+}
+
+void CareCharacter::showFace(const std::string& image) {
+    face_->setTexture(image);
+}
+
+}  // namespace tumblekin

@@ -1,0 +1,41 @@
+#include "Classes/care/care_stage.h"
+
+#include "Classes/shell/game_state.h"
+#include "Classes/widgets/pictures.h"
+#include "engine/actions/actions.h"
+#include "engine/engine.h"
+
+namespace tumblekin {
+
+using namespace engine;
+
+Layer* addSlidingPanel(Node& scene) {
+    Layer* panel = scene.addChild(Layer::create());
+    panel->setContentSize(director().winSize());
+    panel->setPosition(kPanelStart);
+    panel->runAction(EaseBackOut::create(MoveTo::create(kPanelSlideTime, {0, 0})));
+    return panel;
+}
+
+Sprite* addSidePanel(Layer& panel, bool shifted) {
+    const float x = shifted ? 112.0f - static_cast<float>(I5_Width) : 112.0f;
+    return addPicture(panel, "foodview_panel.png", {x, 372});
+}
+
+Sprite* addTable(Node& scene) {
+    Sprite* table = addPicture(scene, "foodview_table.png", {632, 237});
+    table->setAnchorPoint({0.5f, 1});
+    return table;
+}
+
+void dragWithFinger(ActivityChrome& chrome, std::initializer_list<Node*> held, Vec2 finger) {
+    chrome.setMenuButtonShown(false);
+    for (Node* node : held)
+        node->setPosition(finger);
+}
+
+bool meets(const Node& a, const Node& b) {
+    return a.boundingBox().intersectsRect(b.boundingBox());
+}
+
+}  // namespace tumblekin

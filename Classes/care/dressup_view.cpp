@@ -7,9 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "Classes/care/care_character.h"
 #include "Classes/menus/scene_holding.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/widgets/bounce.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/image_button.h"
 #include "Classes/widgets/pictures.h"
@@ -127,22 +129,6 @@ constexpr std::array<const char*, 8> kCompliments = {
 constexpr float kFirstChoiceWatch = 1.0f;
 constexpr float kComplimentInterval = 7.0f;
 
-// The eyes close and open again every 2.5 s.
-std::unique_ptr<RepeatForever> blinking() {
-    std::vector<std::string> frames;
-    for (int n : {1, 2, 3, 4, 5, 4, 3, 2, 1})
-        frames.push_back(numbered("dressup_eye_anim_%d.png", n));
-    return RepeatForever::create(Sequence::create(
-        DelayTime::create(2.5f), Animate::create(Animation{std::move(frames), 0.04f, 1})));
-}
-
-// A tapped category button swells to 1.2 times its size and settles back.
-std::unique_ptr<Sequence> categoryPulse() {
-    const Vec2 f = designFactors();
-    return Sequence::create(EaseBackOut::create(ScaleTo::create(0.2f, 1.2f * f.x, 1.2f * f.y)),
-                            EaseBackOut::create(ScaleTo::create(0.1f, f.x, f.y)));
-}
-
 const char* stripName(Garment g) {
     switch (g) {
         case Goggles:
@@ -221,7 +207,7 @@ void DressupView::CharacterCreate() {
     Sprite* goggles = character_->addChild(Sprite::create(numbered(kWear[0].wornImage, 1)));
     goggles->setPosition(kGogglesParking);
     worn_[index(Goggles)] = goggles;
-    eyes_->runAction(blinking());
+    eyes_->runAction(blinkForever("dressup_eye_anim_%d.png"));
 }
 
 void DressupView::MainMenuCreate() {
@@ -294,7 +280,7 @@ void DressupView::Main_Menu_Action(MenuItem* item) {
         return;
     sound().playEffect(kButtonSound);
     item->stopAllActions();
-    item->runAction(categoryPulse());
+    item->runAction(bounceTo(0.2f, 1.2f));  // the tapped button swells and settles
     showOnly(button->shows);
 }
 

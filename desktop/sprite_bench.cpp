@@ -11,54 +11,13 @@
 
 #include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
-#include "engine/actions/actions.h"
 #include "engine/backends/gles2/png_codec.h"
 #include "engine/engine.h"
-#include "engine/nodes/layer.h"
-#include "engine/nodes/scene.h"
-#include "engine/nodes/sprite.h"
+#include "hostkit/bench_scene.h"
 
 namespace tumblekin::desktop {
 
 namespace {
-
-constexpr int kWarmUpFrames = 30;
-constexpr int kSpriteSize = 64;
-constexpr const char* kSpriteFile = "bench_sprite.png";
-
-// A soft disc, so rotation and translucency both show.
-engine::Image discImage() {
-    engine::Image image{kSpriteSize, kSpriteSize, {}};
-    image.rgba.resize(kSpriteSize * kSpriteSize * 4);
-    const float r = kSpriteSize / 2.0f;
-    for (int y = 0; y < kSpriteSize; ++y) {
-        for (int x = 0; x < kSpriteSize; ++x) {
-            float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
-            auto* p = &image.rgba[static_cast<std::size_t>(y * kSpriteSize + x) * 4];
-            p[0] = static_cast<std::uint8_t>(255 * x / kSpriteSize);
-            p[1] = 180;
-            p[2] = static_cast<std::uint8_t>(255 * y / kSpriteSize);
-            p[3] = d > 1 ? 0 : static_cast<std::uint8_t>(255 * (1 - d * d * 0.5f));
-        }
-    }
-    return image;
-}
-
-std::unique_ptr<engine::Scene> benchScene(engine::Engine& e, int count) {
-    using namespace engine;
-    auto scene = Scene::create();
-    Layer* layer = scene->addChild(Layer::create());
-    for (int i = 0; i < count; ++i) {
-        Sprite* s = layer->addChild(Sprite::create(kSpriteFile));
-        s->setPosition(e.random().uniformReal(0, 1024), e.random().uniformReal(0, 768));
-        s->setOpacity(160);
-        float turn = 1.5f + static_cast<float>(i % 4) * 0.5f;
-        s->runAction(RepeatForever::create(RotateBy::create(turn, 360)));
-        s->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(1.0f, 1.5f), ScaleTo::create(1.0f, 0.5f))));
-    }
-    return scene;
-}
 
 // A 1024 x 768 window with the renderer, or an offscreen target when no window opens.
 struct BenchTarget {
@@ -106,7 +65,7 @@ std::optional<double> measure(const Options& options, RendererKind kind,
     config.echoLog = false;
     engine::Engine engine(std::move(config));
     engine.director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
-    engine.director().runWithScene(benchScene(engine, options.benchSprites));
+    engine.director().runWithScene(hostkit::benchScene(engine, options.benchSprites));
 
     auto frame = [&engine] {
         for (SDL_Event e; SDL_PollEvent(&e);) {
@@ -114,7 +73,7 @@ std::optional<double> measure(const Options& options, RendererKind kind,
         engine.director().step(1.0f / 60);
         engine.director().drawScene();
     };
-    for (int i = 0; i < kWarmUpFrames; ++i)
+    for (int i = 0; i < hostkit::kBenchWarmUpFrames; ++i)
         frame();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < options.benchFrames; ++i)
@@ -140,7 +99,8 @@ int runSpriteBench(const Options& options) {
     std::string folder = (std::filesystem::temp_directory_path() / "tumblekin-bench-XXXXXX");
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
-    engine::gles2::writePngFile(discImage(), std::filesystem::path(folder) / kSpriteFile);
+    engine::gles2::writePngFile(hostkit::benchSpriteImage(),
+                                 std::filesystem::path(folder) / hostkit::kBenchSpriteFile);
 
     // The GLES2 renderer is measured against the default one in the same run.
     std::vector<RendererKind> kinds{RendererKind::Sdl};

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -13,6 +12,8 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+
+#include "engine/decimal_text.h"
 
 namespace engine {
 
@@ -137,11 +138,7 @@ std::optional<double> parseNumber(const char* text) {
         return std::nullopt;
     if (digits.front() == '+')
         digits.remove_prefix(1);
-    double value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc{} || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
+    return parseDouble(digits);
 }
 
 std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view text) {

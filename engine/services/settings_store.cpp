@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/decimal_text.h"
 #include "engine/events.h"
 #include "engine/services/log.h"
 
@@ -103,7 +104,7 @@ std::optional<SettingsStore::Value> parseValue(char type, std::string_view text)
                 return SettingsStore::Value{*v};
             return std::nullopt;
         case 'f':
-            if (auto v = parseWhole<float>(text))
+            if (auto v = parseFloat(text))
                 return SettingsStore::Value{*v};
             return std::nullopt;
         case 's':
@@ -148,11 +149,7 @@ std::string formatLine(const std::string& key, const SettingsStore::Value& value
     struct Format {
         std::string operator()(bool v) const { return v ? "b\t\ttrue" : "b\t\tfalse"; }
         std::string operator()(int v) const { return "i\t\t" + std::to_string(v); }
-        std::string operator()(float v) const {
-            char digits[64];
-            auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;  // shortest round trip
-            return "f\t\t" + std::string(digits, end);
-        }
+        std::string operator()(float v) const { return "f\t\t" + formatFloat(v); }
         std::string operator()(const std::string& v) const { return "s\t\t" + escape(v); }
     };
     std::string line = std::visit(Format{}, value);
@@ -276,6 +273,8 @@ bool SettingsStore::flush() {
         return false;
     }
     syncFolder(file_.parent_path());
+    if (flushObserver_)
+        flushObserver_(text);
     return true;
 }
 

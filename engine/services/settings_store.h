@@ -5,6 +5,7 @@
 // file is kept aside as "<name>.corrupt") with a log line.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -26,6 +27,11 @@ public:
     void setString(const std::string& key, const std::string& value);
     // Writes every value to the file; false (and a log line) when the file cannot be written.
     bool flush();
+    // Called with the file's new text after every flush that wrote it (a browser keeps a copy
+    // in its local storage, where the next visit finds it).
+    void setFlushObserver(std::function<void(const std::string& text)> observer) {
+        flushObserver_ = std::move(observer);
+    }
     const std::map<std::string, Value>& values() const { return values_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -35,6 +41,7 @@ private:
     void setAsideCorruptFile(int lineNumber, const std::string& reason);
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
+    std::function<void(const std::string&)> flushObserver_;
 };
 
 }  // namespace engine

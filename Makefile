@@ -4,18 +4,28 @@
 #               library without SDL (as a phone builds it) and run its tests
 #   make build  the Release tree in build/
 #   make bench  the benchmarks (Release)
+#   make web    the page: the game for a browser (Emscripten, WebGL) in build-web/site/
+#   make serve  serves that page on http://127.0.0.1:$(WEB_PORT)/
 
 DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless \
-  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
+  emscripten chromium chromium-driver python3-selenium python3-pil
 
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja
 
-.PHONY: setup build test play bench clean
+# The asset folder the page packs: the placeholder pack of the Release tree by default
+# (make test packs the one its own build made).
+WEB_ASSETS ?= build/assets
+WEB_PORT ?= 8080
+# Debian's emcc finds its JavaScript tools (acorn) through NODE_PATH.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(CURDIR)/build-web/deps/lib/pkgconfig
+
+.PHONY: setup build test play bench web serve clean
 
 # Installs the Debian packages that are missing (as root; otherwise prints the line to run).
 setup:
@@ -39,6 +49,8 @@ build: setup
 test: setup
 	cmake -S . -B build-test -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SANITIZE=ON -DTUMBLEKIN_BENCH=OFF
 	cmake --build build-test -j $(JOBS)
+	@# The browser test plays the page, packed with this build's placeholder pack.
+	$(MAKE) --no-print-directory web WEB_ASSETS=build-test/assets
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 	@# Without SDL it cannot make the placeholder pack: it plays on the one made above.
 	cmake -S . -B build-nosdl -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_BENCH=OFF -DTUMBLEKIN_ASSET_DIR=$(CURDIR)/build-test/assets
@@ -58,5 +70,23 @@ bench: setup
 	cmake --build build -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The C libraries for WebAssembly are built once (build-web/deps); the game's own build is
+# incremental like the others.
+web: setup
+	@if [ "$(WEB_ASSETS)" = "build/assets" ]; then \
+	  cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF && \
+	  cmake --build build -j $(JOBS) --target placeholder_assets; \
+	fi
+	$(EMSCRIPTEN_ENV) web/build_deps.sh build-web/deps build-web/deps-work
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build-web/cmake -G $(CMAKE_GENERATOR) \
+	  -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF \
+	  -DTUMBLEKIN_ASSET_DIR=$(abspath $(WEB_ASSETS)) -DTUMBLEKIN_WEB_SITE_DIR=$(CURDIR)/build-web/site \
+	  -DCMAKE_PREFIX_PATH=$(CURDIR)/build-web/deps -DCMAKE_FIND_ROOT_PATH=$(CURDIR)/build-web/deps
+	$(EMSCRIPTEN_ENV) cmake --build build-web/cmake -j $(JOBS)
+	@echo "The page is in build-web/site/: make serve, then open http://127.0.0.1:$(WEB_PORT)/"
+
+serve:
+	python3 web/serve.py --port $(WEB_PORT) --directory build-web/site
+
 clean:
-	rm -rf build build-test build-nosdl
+	rm -rf build build-test build-nosdl build-web

@@ -4,9 +4,9 @@
 
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
-#include "hostkit/json_report.h"
 #include "engine/nodes/node.h"
 #include "engine/render/draw_list.h"
+#include "hostkit/json_report.h"
 
 namespace tumblekin::desktop {
 

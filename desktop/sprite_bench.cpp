@@ -100,7 +100,7 @@ int runSpriteBench(const Options& options) {
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
     engine::gles2::writePngFile(hostkit::benchSpriteImage(),
-                                 std::filesystem::path(folder) / hostkit::kBenchSpriteFile);
+                                std::filesystem::path(folder) / hostkit::kBenchSpriteFile);
 
     // The GLES2 renderer is measured against the default one in the same run.
     std::vector<RendererKind> kinds{RendererKind::Sdl};

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-#if defined(__cpp_lib_to_chars)
+#if defined(__cpp_lib_to_chars) && !defined(TUMBLEKIN_DECIMAL_TEXT_WITH_C_LIBRARY)
 
 template <class T>
 std::optional<T> parse(std::string_view text) {
@@ -42,7 +42,7 @@ std::optional<T> parse(std::string_view text) {
     char* end = nullptr;
     errno = 0;
     T value = sizeof(T) == sizeof(float) ? std::strtof(copy.c_str(), &end)
-                                          : static_cast<T>(std::strtod(copy.c_str(), &end));
+                                         : static_cast<T>(std::strtod(copy.c_str(), &end));
     if (end != copy.c_str() + copy.size() || errno == ERANGE)
         return std::nullopt;
     return value;
@@ -61,7 +61,7 @@ std::optional<float> parseFloat(std::string_view text) {
 }
 
 std::string formatFloat(float value) {
-#if defined(__cpp_lib_to_chars)
+#if defined(__cpp_lib_to_chars) && !defined(TUMBLEKIN_DECIMAL_TEXT_WITH_C_LIBRARY)
     char digits[64];
     auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     return std::string(digits, end);

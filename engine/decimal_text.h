@@ -2,7 +2,8 @@
 // Decimal numbers in text, read and written alike on every platform and in every locale (a
 // point, never a comma): the whole text is the number, with no spaces, no '+' and no hex.
 // The standard library's from_chars / to_chars do it where they handle floating point; where
-// they do not (the browser build's library), the C library does it in the "C" locale.
+// they do not (the browser build's library, or with TUMBLEKIN_DECIMAL_TEXT_WITH_C_LIBRARY defined),
+// the C library does it in the "C" locale.
 
 #include <optional>
 #include <string>

@@ -61,8 +61,8 @@ int runPageBench(const PageOptions& options) {
                                 std::filesystem::path(kBenchFolder) / hostkit::kBenchSpriteFile);
     PageProcess& p = page();
     engine::Size pixels = p.canvas.fitDrawingBuffer();
-    auto renderer = std::make_unique<engine::gles2::Gles2Renderer>(
-        static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    auto renderer = std::make_unique<engine::gles2::Gles2Renderer>(static_cast<int>(pixels.width),
+                                                                   static_cast<int>(pixels.height));
     run() = {options.benchSprites, options.benchFrames, 0, 0, renderer->backendName()};
 
     engine::EngineConfig config;

@@ -27,8 +27,7 @@ class WebglCanvas {
 
   private:
     static EM_BOOL onContextLost(int type, const void* reserved, void* self);
-    static EM_BOOL onContextRestored(int type, const void* reserved,
-                                     void* self);
+    static EM_BOOL onContextRestored(int type, const void* reserved, void* self);
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     bool lost_ = false;
 };

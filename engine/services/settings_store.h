@@ -13,7 +13,7 @@
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     using Value = std::variant<bool, int, float, std::string>;
 
     explicit SettingsStore(std::filesystem::path file);
@@ -35,7 +35,7 @@ public:
     const std::map<std::string, Value>& values() const { return values_; }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     void set(const std::string& key, Value value);
     void load();
     void setAsideCorruptFile(int lineNumber, const std::string& reason);

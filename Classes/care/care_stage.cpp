@@ -1,6 +1,10 @@
 #include "Classes/care/care_stage.h"
 
+#include <memory>
+#include <utility>
+
 #include "Classes/shell/game_state.h"
+#include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
@@ -26,6 +30,17 @@ Sprite* addTable(Node& scene) {
     Sprite* table = addPicture(scene, "foodview_table.png", {632, 237});
     table->setAnchorPoint({0.5f, 1});
     return table;
+}
+
+ProgressTimer* addFillingBar(Node& parent, const std::string& image, Vec2 at, int z) {
+    auto bar = ProgressTimer::create(Sprite::create(image));
+    bar->setType(ProgressType::Bar);
+    bar->setMidpoint({0, 0});
+    bar->setBarChangeRate({0, 1});
+    const Vec2 f = designFactors();
+    bar->setScale(f.x, f.y);
+    bar->setPosition(at);
+    return parent.addChild(std::move(bar), z);
 }
 
 void dragWithFinger(ActivityChrome& chrome, std::initializer_list<Node*> held, Vec2 finger) {

@@ -3,10 +3,12 @@
 // on it, the table the character stands behind, and dragging things with a finger.
 
 #include <initializer_list>
+#include <string>
 
 #include "Classes/widgets/activity_chrome.h"
 #include "engine/math.h"
 #include "engine/nodes/layer.h"
+#include "engine/nodes/progress_timer.h"
 #include "engine/nodes/sprite.h"
 
 namespace tumblekin {
@@ -21,6 +23,11 @@ engine::Layer* addSlidingPanel(engine::Node& scene);
 engine::Sprite* addSidePanel(engine::Layer& panel, bool shifted);
 // The table at (632, 237), hanging from its top edge.
 engine::Sprite* addTable(engine::Node& scene);
+
+// A bar that fills from the bottom up as its percentage grows (milk, juice, water in a glass),
+// at the design factors.
+engine::ProgressTimer* addFillingBar(engine::Node& parent, const std::string& image,
+                                     engine::Vec2 at, int z = 0);
 
 // Puts what the finger holds on the finger. The menu button hides while something is dragged,
 // so a dish or a glass passing over it cannot press it; every touch up shows it again.

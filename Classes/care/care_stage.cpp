@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "Classes/care/care_character.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
@@ -13,6 +14,23 @@ namespace tumblekin {
 
 using namespace engine;
 
+float lessInset(float x) {
+    return x - static_cast<float>(I5_Width);
+}
+
+CareScenery CareSceneryCreate(Layer& scene, CareCharacter& character, Vec2 mouth,
+                              const char* greeting, bool shiftedPanel) {
+    CareScenery scenery;
+    scenery.background = addPicture(scene, "main_bg.png", {512, 384});
+    if (greeting != nullptr)
+        sound().playEffect(greeting);
+    scenery.panel = addSlidingPanel(scene);
+    character.CharacterCreate(scene, mouth);
+    scenery.table = addTable(scene);
+    addSidePanel(*scenery.panel, shiftedPanel);
+    return scenery;
+}
+
 Layer* addSlidingPanel(Node& scene) {
     Layer* panel = scene.addChild(Layer::create());
     panel->setContentSize(director().winSize());
@@ -22,7 +40,7 @@ Layer* addSlidingPanel(Node& scene) {
 }
 
 Sprite* addSidePanel(Layer& panel, bool shifted) {
-    const float x = shifted ? 112.0f - static_cast<float>(I5_Width) : 112.0f;
+    const float x = shifted ? lessInset(112) : 112.0f;
     return addPicture(panel, "foodview_panel.png", {x, 372});
 }
 

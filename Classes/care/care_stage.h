@@ -16,6 +16,25 @@ namespace tumblekin {
 inline constexpr float kPanelSlideTime = 1.0f;
 inline constexpr engine::Vec2 kPanelStart{-400, 0};
 
+class CareCharacter;
+
+// An x on the panel side of the feeding and juice scenes, less the wide-screen margin I5_Width.
+float lessInset(float x);
+
+// What every care scene stands in: the background, the sliding side panel with its picture, the
+// character and the table in front of it.
+struct CareScenery {
+    engine::Sprite* background = nullptr;
+    engine::Layer* panel = nullptr;
+    engine::Sprite* table = nullptr;
+};
+
+// Adds, in this order: the background, the spoken greeting (none when null), the sliding panel,
+// the character with its mouth at `mouth`, the table and the side panel picture (its x less
+// I5_Width where `shiftedPanel`).
+CareScenery CareSceneryCreate(engine::Layer& scene, CareCharacter& character, engine::Vec2 mouth,
+                              const char* greeting, bool shiftedPanel);
+
 // A canvas-sized layer that starts at (-400, 0) window points and slides to (0, 0) in 1 s with
 // back-out easing; the side panel and its buttons ride on it.
 engine::Layer* addSlidingPanel(engine::Node& scene);

@@ -84,13 +84,9 @@ bool JuiceView::init() {
     if (!Layer::init())
         return false;
     chrome_.begin();
-    background_ = addPicture(*this, "main_bg.png", {512, 384});
-    sound().playEffect("Its time to have healthy juice.m4a");
     step_ = 1;
-    panel_ = addSlidingPanel(*this);
-    CharacterCreate();
-    table_ = addTable(*this);
-    addSidePanel(*panel_, true);
+    scenery_ =
+        CareSceneryCreate(*this, character_, kMouth, "Its time to have healthy juice.m4a", true);
     JuiceCreate();
     FruitsCreate();
     BlenderCreate();
@@ -106,12 +102,9 @@ bool JuiceView::init() {
     return true;
 }
 
-void JuiceView::CharacterCreate() {
-    character_.CharacterCreate(*this, kMouth);
-}
-
 void JuiceView::JuiceCreate() {
-    pages_.create(*panel_, kJuiceShelf, [this](MenuItem* item) { Juice_Select_Action(item); });
+    pages_.create(*scenery_.panel, kJuiceShelf,
+                  [this](MenuItem* item) { Juice_Select_Action(item); });
 }
 
 void JuiceView::FruitsCreate() {

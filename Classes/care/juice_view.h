@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/care/care_character.h"
+#include "Classes/care/care_stage.h"
 #include "Classes/care/hint_arrow.h"
 #include "Classes/care/juice_kinds.h"
 #include "Classes/care/sip_loop.h"
@@ -33,7 +34,6 @@ class JuiceView : public engine::Layer {
     static std::unique_ptr<JuiceView> create();
     bool init() override;
 
-    void CharacterCreate();
     void JuiceCreate();
     void FruitsCreate();
     void NextPrevAction();
@@ -100,9 +100,7 @@ class JuiceView : public engine::Layer {
     // Hold flags: 0 idle, 1 held, 2 done (the cap: 2 closed again; the glass: 2 drinking).
     int milkFlag_ = 0, capFlag_ = 0, mixerFlag_ = 0, bowlFlag_ = 0, glassFlag_ = 0;
 
-    engine::Sprite* background_ = nullptr;
-    engine::Layer* panel_ = nullptr;
-    engine::Sprite* table_ = nullptr;
+    CareScenery scenery_;
     engine::Sprite* blenderShadow_ = nullptr;
     engine::Sprite* base_ = nullptr;
     engine::Sprite* cap_ = nullptr;

@@ -101,19 +101,8 @@ class JuiceFixture : public care_test::CareFixture {
         }
         return out;
     }
-    engine::MenuItemImage& thumbnail(int n) {
-        engine::MenuItemImage* found = nullptr;
-        walk(layer(), [&](engine::Node& node) {
-            auto* item = dynamic_cast<engine::MenuItemImage*>(&node);
-            if (item && item->tag() == 1000 + n &&
-                item->normalImage()->imageName() ==
-                    "juiceview_juice_thumb_" + std::to_string(n) + ".png")
-                found = item;
-        });
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
-    engine::Menu& menuOf(int n) { return *static_cast<engine::Menu*>(thumbnail(n).parent()); }
+    engine::MenuItemImage& thumbnail(int n) { return thumbnailOf("juiceview_juice_thumb_", n); }
+    engine::Menu& menuOf(int n) { return CareFixture::menuOf(thumbnail(n)); }
     engine::MenuItemImage& menuButton() { return *juice().chrome().menuButton().item; }
 
     void choose(int n) {

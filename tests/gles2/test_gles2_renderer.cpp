@@ -40,12 +40,7 @@ constexpr Rgba kBlue{0, 0, 255, 255};
 class Gles2Renderer : public testing::Test {
   protected:
     std::shared_ptr<Texture> texture(const std::string& name, int w, int h, std::uint32_t rgba) {
-        testing_support::writePng(folder.path() / name, w, h, rgba);
-        auto t = std::make_shared<Texture>();
-        t->name = name;
-        t->path = folder.path() / name;
-        t->size = {static_cast<float>(w), static_cast<float>(h)};
-        return t;
+        return testing_support::fixtureTexture(folder.path(), name, w, h, rgba);
     }
 
     static SpriteDraw sprite(std::shared_ptr<Texture> t, Vec2 at, BlendFunc blend = {}) {

@@ -49,7 +49,7 @@ constexpr Vec2 kPressZone{470, 484};
 constexpr const char* kChime = "Level Complete_Heart_partical.m4a";
 
 class Medicine : public ::testing::Test, public care_test::CareFixture {
-  protected:
+  public:
     // Enters the scene and lets the panel slide in; the stream starts empty.
     void enter(float health = 10) {
         start(&MedicalView::scene, health, 0);
@@ -688,6 +688,77 @@ TEST_F(Medicine, TheInjectionIsGivenOnlyOnceAVisit) {
     press(B::Injection);
     EXPECT_THAT(sounds(), ::testing::IsEmpty());
     EXPECT_EQ(piece("Move_Injection.png").position(), kFar);
+}
+
+// ---- the hint arrow ----
+
+// Each step's swing: from where the child takes the thing to where it goes, again and again.
+struct SwingCase {
+    const char* step;
+    void (*play)(Medicine&);  // up to the moment the swing starts
+    Vec2 from, to;
+    float startRotation, travelRotation, endRotation;
+    friend std::ostream& operator<<(std::ostream& o, const SwingCase& c) { return o << c.step; }
+};
+
+class MedicineArrow : public Medicine, public ::testing::WithParamInterface<SwingCase> {};
+
+TEST_P(MedicineArrow, SwingsFromTheThingToItsTarget) {
+    const SwingCase& c = GetParam();
+    enter(10);
+    c.play(*this);
+    ASSERT_TRUE(waitUntil([&] { return arrow().position() == c.from; }, 4));
+    const double start = now();
+    EXPECT_FLOAT_EQ(arrow().rotation(), c.startRotation);
+    // It waits 0.9 s, travels for 1 s, waits 0.5 s, hides, goes back and turns in 0.2 s, shows.
+    t.sim.wait(start + 0.8 - now());
+    EXPECT_EQ(arrow().position(), c.from);
+    t.sim.wait(start + 2.1 - now());
+    EXPECT_NEAR(arrow().position().x, c.to.x, 0.5f);
+    EXPECT_NEAR(arrow().position().y, c.to.y, 0.5f);
+    EXPECT_NEAR(arrow().rotation(), c.travelRotation, 0.01f);
+    EXPECT_TRUE(arrow().isVisible());
+    t.sim.wait(start + 2.5 - now());
+    EXPECT_FALSE(arrow().isVisible());
+    t.sim.wait(start + 2.8 - now());
+    EXPECT_EQ(arrow().position(), c.from);
+    EXPECT_NEAR(arrow().rotation(), c.endRotation, 0.01f);
+    EXPECT_TRUE(arrow().isVisible());
+}
+
+// clang-format off
+const SwingCase kSwings[] = {
+    {"LidOff_SpoonToBox", [](Medicine& m) { m.openBox(); },
+     {760, 173}, {517, 340}, -40, -50, -40},
+    {"PowderTipped_BottleToGlass", [](Medicine& m) { m.openBox(); m.scoopAndTip(); },
+     {926, 327}, {682, 300}, -40, -50, -40},
+    {"PourOver_GlassToMouth", [](Medicine& m) { m.openBox(); m.scoopAndTip(); m.pourMilk(); },
+     {739, 224}, {694, 490}, 0, 0, 0},
+    {"CapsuleOnTable_CapsuleToMouth", [](Medicine& m) { m.press(B::Capsule); m.t.sim.wait(0.2); m.t.sim.tap(kCapsuleSlots[0]); },
+     {712, 200}, {694, 490}, 0, 0, 0},
+    {"CapsuleSwallowed_GlassToMouth", [](Medicine& m) { m.chooseCapsule(5); m.swallowCapsule(); },
+     {879, 270}, {694, 490}, 0, 0, 0},
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(EveryStep, MedicineArrow, ::testing::ValuesIn(kSwings));
+
+TEST_F(Medicine, TheArrowBobsOverTheLidAndThenOverTheGlassForThePowder) {
+    enter(10);
+    press(B::Protein);
+    for (int i = 0; i < 40; ++i) {
+        t.sim.frames(1);
+        const Vec2 at = arrow().position();
+        ASSERT_TRUE(at.x >= 588 && at.x <= 598 && at.y >= 281 && at.y <= 291) << i;
+    }
+    t.sim.tap({514, 239});
+    drag(kSpoonHome, {{700, 250}, kSpoonTipInPowder});
+    EXPECT_TRUE(arrow().isVisible());
+    EXPECT_EQ(arrow().rotation(), 0);
+    for (int i = 0; i < 40; ++i) {
+        t.sim.frames(1);
+        const Vec2 at = arrow().position();
+        ASSERT_TRUE(at.x >= 743 && at.x <= 753 && at.y >= 300 && at.y <= 310) << i;
+    }
 }
 
 // ---- the full character ----

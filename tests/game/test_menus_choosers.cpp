@@ -73,7 +73,7 @@ const ButtonCase kButtonCases[] = {
     {"ChooseActivityView", kHub, 101, {297, 393}, "choose_activity_food_btn.png", "Snacks Time.m4a", "FoodSelectView", true},
     {"ChooseActivityView", kHub, 102, {503, 395}, "choose_activity_workout_btn.png", "Gym Work out.m4a", "ChooseWorkOut", true},
     {"ChooseActivityView", kHub, 103, {703, 397}, "choose_activity_yoga_btn.png", "YOga time.m4a", "YogaView", true},
-    {"ChooseActivityView", kHub, 104, {294, 223}, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", false},
+    {"ChooseActivityView", kHub, 104, {294, 223}, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", true},
     {"ChooseActivityView", kHub, 105, {501, 224}, "choose_activity_shopping_btn.png", "Shopping.m4a", "DressupView", true},
     {"ChooseActivityView", kHub, 106, {702, 225}, "choose_activity_sports_btn.png", "Choose Your Sport.m4a", "SportsSelectView", true},
     {"ChooseActivityView", kHub, 107, {880, 500}, "food_select_back_btn.png", "Play area Button.m4a", "HelloWorld", true},

@@ -127,6 +127,36 @@ TEST_F(Gles2Renderer, ALostContextIsDrawnAgainFromScratch) {
     gles2_testing::GlContext::restore();
 }
 
+TEST_F(Gles2Renderer, RestoringTheGraphicsDeletesNothingOfTheNewContext) {
+    testing_support::TestEngine engine;
+    engine.addImage("red.png", 20, 10);
+    GLuint hostTextures[4] = {};
+    {
+        auto first = gles2::EglPbuffer::create(16, 16);
+        ASSERT_TRUE(first);
+        engine->setRenderer(std::make_unique<gles2::Gles2Renderer>(100, 100));
+        DrawList list;
+        SpriteDraw s;
+        s.texture = engine->textures().load("red.png");
+        s.size = s.texture->size;
+        list.add(s);
+        ASSERT_TRUE(engine->renderer()->renderToImage(list, {100, 100}, 100, 100));
+        first.reset();
+
+        // The host's own textures in the new context take the first names, as ours did.
+        auto second = gles2::EglPbuffer::create(16, 16);
+        ASSERT_TRUE(second);
+        glGenTextures(4, hostTextures);
+        for (GLuint t : hostTextures)
+            glBindTexture(GL_TEXTURE_2D, t);
+        engine->director().restoreGraphics();
+        for (GLuint t : hostTextures)
+            EXPECT_EQ(glIsTexture(t), GL_TRUE) << "texture " << t;
+        engine->setRenderer(nullptr);
+    }
+    gles2_testing::GlContext::restore();
+}
+
 TEST_F(Gles2Renderer, BrokenOrMissingPicturesDrawNothingAndAreReportedOnce) {
     testing_support::TestEngine engine;  // for the log
     auto missing = std::make_shared<Texture>();

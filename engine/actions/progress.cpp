@@ -12,7 +12,7 @@ void ProgressTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     auto* timer = dynamic_cast<ProgressTimer*>(target);
     start_ = timer ? timer->percentage() : 0;
-    if (timer && timer->type() == ProgressType::Bar && start_ == 100)
+    if (start_ == 100)
         start_ = 0;
 }
 

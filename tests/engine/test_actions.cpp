@@ -190,6 +190,18 @@ TEST_F(Actions, ReverseOfAProgressToOnAFullBarDrainsIt) {
     EXPECT_NEAR(bar->percentage(), 0, 1e-3);
 }
 
+TEST_F(Actions, AProgressToOnAFullRadialEmptiesItAndFillsItAgain) {
+    t.addImage("ring.png", 100, 100);
+    auto* ring = node->addChild(ProgressTimer::create(Sprite::create("ring.png")));
+    ring->setType(ProgressType::Radial);
+    ring->setPercentage(100);
+    ring->runAction(ProgressTo::create(60.0f, 100));
+    t.sim.frames(1);
+    EXPECT_LT(ring->percentage(), 0.1f);
+    t.sim.wait(30);
+    EXPECT_NEAR(ring->percentage(), 50, 0.1);
+}
+
 TEST_F(Actions, ProgressToStartsFromTheCurrentPercentage) {
     t.addImage("bar.png", 100, 10);
     auto* bar = node->addChild(ProgressTimer::create(Sprite::create("bar.png")));

@@ -73,8 +73,8 @@ const ButtonCase kButtonCases[] = {
     {"ChooseActivityView", kHub, 101, {297, 393}, "choose_activity_food_btn.png", "Snacks Time.m4a", "FoodSelectView", true},
     {"ChooseActivityView", kHub, 102, {503, 395}, "choose_activity_workout_btn.png", "Gym Work out.m4a", "ChooseWorkOut", true},
     {"ChooseActivityView", kHub, 103, {703, 397}, "choose_activity_yoga_btn.png", "YOga time.m4a", "YogaView", true},
-    {"ChooseActivityView", kHub, 104, {294, 223}, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", false},
-    {"ChooseActivityView", kHub, 105, {501, 224}, "choose_activity_shopping_btn.png", "Shopping.m4a", "DressupView", false},
+    {"ChooseActivityView", kHub, 104, {294, 223}, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", true},
+    {"ChooseActivityView", kHub, 105, {501, 224}, "choose_activity_shopping_btn.png", "Shopping.m4a", "DressupView", true},
     {"ChooseActivityView", kHub, 106, {702, 225}, "choose_activity_sports_btn.png", "Choose Your Sport.m4a", "SportsSelectView", true},
     {"ChooseActivityView", kHub, 107, {880, 500}, "food_select_back_btn.png", "Play area Button.m4a", "HelloWorld", true},
     {"ChooseWorkOut", kWorkouts, 101, {250, 410}, "choose_workout_upper_leg_1.png", "Upper Leg.m4a", "UpperLegView", true},
@@ -86,10 +86,10 @@ const ButtonCase kButtonCases[] = {
     {"ChooseWorkOut", kWorkouts, 107, {590, 225}, "choose_workout_neck_7.png", "Neck.m4a", "NeckView", true},
     {"ChooseWorkOut", kWorkouts, 108, {760, 225}, "choose_workout_abs_8.png", "Abs.m4a", "AbsView", true},
     {"ChooseWorkOut", kWorkouts, 109, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
-    {"SportsSelectView", kSports, 101, {300, 480}, "sports_select_basketball_btn.png", "Football.m4a", "FootBall_PlayArea", false},
-    {"SportsSelectView", kSports, 102, {600, 480}, "sports_select_rugby_btn.png", "Rugby.m4a", "Rugby_PlayArea", false},
-    {"SportsSelectView", kSports, 103, {400, 250}, "sports_select_teniss_btn.png", "Tennis.m4a", "Tennis_PlayArea", false},
-    {"SportsSelectView", kSports, 104, {700, 250}, "sports_select_vollyball_btn.png", "Basketball.m4a", "BasketBall_PlayArea", false},
+    {"SportsSelectView", kSports, 101, {300, 480}, "sports_select_basketball_btn.png", "Football.m4a", "FootBall_PlayArea", true},
+    {"SportsSelectView", kSports, 102, {600, 480}, "sports_select_rugby_btn.png", "Rugby.m4a", "Rugby_PlayArea", true},
+    {"SportsSelectView", kSports, 103, {400, 250}, "sports_select_teniss_btn.png", "Tennis.m4a", "Tennis_PlayArea", true},
+    {"SportsSelectView", kSports, 104, {700, 250}, "sports_select_vollyball_btn.png", "Basketball.m4a", "BasketBall_PlayArea", true},
     {"SportsSelectView", kSports, 105, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
     {"FoodSelectView", kFood, 101, {345, 360}, "food_snakes_select_btn.png", "Play area Button.m4a", "FoodView", true},
     {"FoodSelectView", kFood, 102, {674, 360}, "food_juices_select_btn.png", "Play area Button.m4a", "JuiceView", true},
@@ -374,10 +374,14 @@ TEST_F(MenusChooserWideWindow, SportsButtonsDrawnAtFullScaleAreLeftAtTheMeanAfte
     EXPECT_EQ(rugby->scaleY(), 1.0f);
     EXPECT_EQ(menus_test::buttonShowing(t, "food_select_back_btn.png")->scaleX(), 1.5f);
     EXPECT_EQ(t.sim.findImage("food_select_panel.png")->scaleX(), 2.0f);
-    pressAndSettle("sports_select_rugby_btn.png");
-    EXPECT_NEAR(peak, 1.3f * 1.5f, 0.02f);
-    EXPECT_EQ(rugby->scaleX(), 1.5f);
-    EXPECT_EQ(rugby->scaleY(), 1.5f);
+    // The rugby game opens 0.3 s after the press, as the pulse comes back down to the mean.
+    ASSERT_TRUE(t.sim.tapImage("sports_select_rugby_btn.png"));
+    t.sim.wait(0.15 - engine::Simulator::kFrame);
+    EXPECT_NEAR(rugby->scaleX(), 1.3f * 1.5f, 0.02f);
+    EXPECT_NEAR(rugby->scaleY(), 1.3f * 1.5f, 0.02f);
+    t.sim.wait(0.15 - engine::Simulator::kFrame);
+    EXPECT_NEAR(rugby->scaleX(), 1.5f, 0.06f);
+    EXPECT_EQ(rugby->scaleY(), rugby->scaleX());
 }
 
 TEST_F(MenusChooserWideWindow, FoodButtonsPulseAroundTheMean) {

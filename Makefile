@@ -1,6 +1,7 @@
 # Tumblekin's front door.
 #   make play   set up what is missing, build, make the placeholder assets, open the game
-#   make test   set up what is missing, build with sanitizers, run every test
+#   make test   set up what is missing, build with sanitizers, run every test; then build the
+#               library without SDL (as a phone builds it) and run its tests
 #   make build  the Release tree in build/
 #   make bench  the benchmarks (Release)
 
@@ -8,7 +9,8 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless
+  fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless \
+  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja
@@ -38,6 +40,10 @@ test: setup
 	cmake -S . -B build-test -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SANITIZE=ON -DTUMBLEKIN_BENCH=OFF
 	cmake --build build-test -j $(JOBS)
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	@# Without SDL it cannot make the placeholder pack: it plays on the one made above.
+	cmake -S . -B build-nosdl -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_BENCH=OFF -DTUMBLEKIN_ASSET_DIR=$(CURDIR)/build-test/assets
+	cmake --build build-nosdl -j $(JOBS)
+	cd build-nosdl && ctest --output-on-failure -j $(JOBS)
 
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -53,4 +59,4 @@ bench: setup
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-nosdl

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include "desktop/desktop_host.h"
+#include "desktop/drawing.h"
 #include "desktop/launch.h"
 #include "desktop/script.h"
 #include "desktop/script_runner.h"
 #include "desktop/sdl_session.h"
-#include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/engine.h"
 
 namespace tumblekin::desktop {
@@ -75,8 +75,8 @@ int runHeadless(const Options& options) {
     std::filesystem::create_directories(writable, ec);
 
     std::string error;
-    auto renderer = engine::sdl::SdlRenderer::offscreen(kSurfaceWidth, kSurfaceHeight, &error);
-    if (!renderer) {
+    Drawing drawing = drawingOffscreen(options.renderer, kSurfaceWidth, kSurfaceHeight, &error);
+    if (!drawing.renderer) {
         std::cerr << "tumblekin: " << error << std::endl;
         return 1;
     }
@@ -85,7 +85,7 @@ int runHeadless(const Options& options) {
     config.writableDir = writable;
     config.seed = options.seed.value_or(1);
     config.language = options.language;
-    config.renderer = std::move(renderer);
+    config.renderer = std::move(drawing.renderer);
     config.host = std::make_unique<DesktopHostBackend>(
         DesktopHostSettings{writable, options.hostMissing, &std::cout, nullptr, nullptr});
     config.echoLog = false;  // log lines are in the `events` output

@@ -82,6 +82,7 @@ std::string usage() {
            "            [--tracking-id ID] [--writable DIR]\n"
            "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
            "  tumblekin --bench N [--frames F]\n"
+           "  (window, headless and bench: --renderer sdl|gles2, default sdl)\n"
            "  tumblekin --check-assets DIR\n";
 }
 
@@ -124,9 +125,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             continue;
         }
         static const std::set<std::string> kTakesValue = {
-            "--assets",      "--seed",     "--lang",        "--banner", "--window",
-            "--tracking-id", "--writable", "--script",      "--out",    "--host-missing",
-            "--bench",       "--frames",   "--check-assets"};
+            "--assets",      "--seed",     "--lang",         "--banner",  "--window",
+            "--tracking-id", "--writable", "--script",       "--out",     "--host-missing",
+            "--bench",       "--frames",   "--check-assets", "--renderer"};
         if (kTakesValue.count(flag) == 0)
             return fail("unknown option");
         auto v = value();
@@ -170,6 +171,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
         } else if (flag == "--frames") {
             if (!readNumber(*v, o.benchFrames) || o.benchFrames < 1) {
                 return fail("'" + *v + "' is not a frame count");
+            }
+        } else if (flag == "--renderer") {
+            if (*v == "sdl") {
+                o.renderer = RendererKind::Sdl;
+            } else if (*v == "gles2") {
+                o.renderer = RendererKind::Gles2;
+            } else {
+                return fail("'" + *v + "' is not a renderer (sdl or gles2)");
             }
         } else if (flag == "--check-assets") {
             o.mode = Mode::CheckAssets;

@@ -5,6 +5,7 @@
 //             [--tracking-id ID] [--writable DIR]                    the game in a window
 //   tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [the options above]
 //   tumblekin --bench N [--frames F]                                  the sprite bench
+//   any of the first three with --renderer sdl|gles2 (default sdl)
 //   tumblekin --check-assets DIR                                      check an asset folder
 
 #include <cstdint>
@@ -18,6 +19,8 @@
 namespace tumblekin::desktop {
 
 enum class Mode { Window, Headless, Bench, CheckAssets, Help };
+// SDL's own renderer, or the OpenGL ES 2 renderer that a phone draws with.
+enum class RendererKind { Sdl, Gles2 };
 
 struct Options {
     Mode mode = Mode::Window;
@@ -35,6 +38,7 @@ struct Options {
     int benchSprites = 0;
     int benchFrames = 300;
     std::filesystem::path checkAssetsDir;
+    RendererKind renderer = RendererKind::Sdl;
 };
 
 // What the options read from the environment.

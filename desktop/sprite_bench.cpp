@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include <unistd.h>
 
+#include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
 #include "engine/actions/actions.h"
-#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/gles2/png_codec.h"
 #include "engine/engine.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/scene.h"
@@ -57,23 +60,71 @@ std::unique_ptr<engine::Scene> benchScene(engine::Engine& e, int count) {
     return scene;
 }
 
+// A 1024 x 768 window with the renderer, or an offscreen target when no window opens.
 struct BenchTarget {
     SDL_Window* window = nullptr;
-    std::unique_ptr<engine::sdl::SdlRenderer> renderer;
+    Drawing drawing;
+    ~BenchTarget() {
+        drawing = {};  // the renderer and its context before their window
+        if (window)
+            SDL_DestroyWindow(window);
+    }
 };
 
-BenchTarget openTarget() {
-    BenchTarget target;
-    target.window = SDL_CreateWindow("Tumblekin bench", SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, 1024, 768, 0);
-    if (target.window)
-        target.renderer = engine::sdl::SdlRenderer::forWindow(target.window, false);
-    if (!target.renderer) {
-        std::cerr << "bench: no window (" << SDL_GetError()
-                  << "): drawing to the offscreen software surface" << std::endl;
-        target.renderer = engine::sdl::SdlRenderer::offscreen(1024, 768);
+std::unique_ptr<BenchTarget> openTarget(RendererKind kind) {
+    auto target = std::make_unique<BenchTarget>();
+    std::string error;
+    target->window = SDL_CreateWindow("Tumblekin bench", SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, 1024, 768, windowFlagsFor(kind));
+    if (target->window)
+        target->drawing = drawingForWindow(target->window, kind, false, &error);
+    if (!target->drawing.renderer) {
+        std::cerr << "bench: no window (" << (target->window ? error : SDL_GetError())
+                  << "): drawing offscreen" << std::endl;
+        target->drawing = drawingOffscreen(kind, 1024, 768, &error);
+    }
+    if (!target->drawing.renderer) {
+        std::cerr << "bench: cannot draw at all: " << error << std::endl;
+        return nullptr;
     }
     return target;
+}
+
+// Milliseconds a frame (one step and one drawing) of the bench scene with that renderer;
+// nullopt when it cannot draw.
+std::optional<double> measure(const Options& options, RendererKind kind,
+                              const std::filesystem::path& folder, std::string& rendererName) {
+    std::unique_ptr<BenchTarget> target = openTarget(kind);
+    if (!target)
+        return std::nullopt;
+    rendererName = target->drawing.name;
+    engine::EngineConfig config;
+    config.assetDir = folder;
+    config.writableDir = folder;
+    config.seed = options.seed.value_or(1);
+    config.renderer = std::move(target->drawing.renderer);
+    config.echoLog = false;
+    engine::Engine engine(std::move(config));
+    engine.director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
+    engine.director().runWithScene(benchScene(engine, options.benchSprites));
+
+    auto frame = [&engine] {
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+        }
+        engine.director().step(1.0f / 60);
+        engine.director().drawScene();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        frame();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < options.benchFrames; ++i)
+        frame();
+    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / options.benchFrames;
+}
+
+const char* kindName(RendererKind kind) {
+    return kind == RendererKind::Gles2 ? "gles2" : "sdl";
 }
 
 }  // namespace
@@ -86,51 +137,33 @@ int runSpriteBench(const Options& options) {
         std::cerr << "tumblekin: cannot start SDL: " << sdl.error() << std::endl;
         return 1;
     }
-    BenchTarget target = openTarget();
-    if (!target.renderer) {
-        std::cerr << "bench: cannot draw at all: " << SDL_GetError() << std::endl;
-        return 1;
-    }
     std::string folder = (std::filesystem::temp_directory_path() / "tumblekin-bench-XXXXXX");
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
-    target.renderer->savePng(discImage(), std::filesystem::path(folder) / kSpriteFile);
-    std::string rendererName = target.renderer->backendName();
+    engine::gles2::writePngFile(discImage(), std::filesystem::path(folder) / kSpriteFile);
 
-    double msPerFrame = 0;
-    {
-        engine::EngineConfig config;
-        config.assetDir = folder;
-        config.writableDir = folder;
-        config.seed = options.seed.value_or(1);
-        config.renderer = std::move(target.renderer);
-        config.echoLog = false;
-        engine::Engine engine(std::move(config));
-        engine.director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
-        engine.director().runWithScene(benchScene(engine, options.benchSprites));
-
-        auto frame = [&engine] {
-            for (SDL_Event e; SDL_PollEvent(&e);) {
-            }
-            engine.director().step(1.0f / 60);
-            engine.director().drawScene();
-        };
-        for (int i = 0; i < kWarmUpFrames; ++i)
-            frame();
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < options.benchFrames; ++i)
-            frame();
-        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-        msPerFrame = spent.count() / options.benchFrames;
+    // The GLES2 renderer is measured against the default one in the same run.
+    std::vector<RendererKind> kinds{RendererKind::Sdl};
+    if (options.renderer == RendererKind::Gles2)
+        kinds.push_back(RendererKind::Gles2);
+    std::vector<double> figures;
+    for (RendererKind kind : kinds) {
+        std::string name;
+        std::optional<double> ms = measure(options, kind, folder, name);
+        if (!ms)
+            break;
+        figures.push_back(*ms);
+        std::cerr << "bench: renderer " << kindName(kind) << " (" << name << "), "
+                  << options.benchFrames << " frames" << std::endl;
+        std::printf("bench N=%d%s: %.3f ms/frame\n", options.benchSprites,
+                    kind == RendererKind::Gles2 ? " gles2" : "", *ms);
     }
-    if (target.window)
-        SDL_DestroyWindow(target.window);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-
-    std::cerr << "bench: renderer " << rendererName << ", " << options.benchFrames << " frames"
-              << std::endl;
-    std::printf("bench N=%d: %.3f ms/frame\n", options.benchSprites, msPerFrame);
+    if (figures.size() != kinds.size())
+        return 1;
+    if (figures.size() == 2 && figures[0] > 0)
+        std::printf("bench N=%d gles2/sdl: %.2f\n", options.benchSprites, figures[1] / figures[0]);
     return 0;
 }
 

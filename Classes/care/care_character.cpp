@@ -1,5 +1,6 @@
 #include "Classes/care/care_character.h"
 
+#include <utility>
 #include <vector>
 
 #include "Classes/widgets/design_factors.h"
@@ -19,15 +20,16 @@ void breatheForever(Sprite& part) {
                                                           ScaleTo::create(2.0f, f.x, f.y))));
 }
 
-// The eyes close and open again: frames 1 to 5 and back.
-std::vector<std::string> blinkFrames() {
+}  // namespace
+
+std::unique_ptr<RepeatForever> blinkForever(const char* framePattern) {
     std::vector<std::string> frames;
     for (int n : {1, 2, 3, 4, 5, 4, 3, 2, 1})
-        frames.push_back(numbered("food_char_eye_anim_%d.png", n));
-    return frames;
+        frames.push_back(numbered(framePattern, n));
+    return RepeatForever::create(
+        Sequence::create(DelayTime::create(CareCharacter::kBlinkPause),
+                         Animate::create({std::move(frames), CareCharacter::kBlinkFrame, 1})));
 }
-
-}  // namespace
 
 Sprite* addTarget(Node& parent, Vec2 at, float times) {
     Sprite* target = addPicture(parent, "Icon-Small.png", at);
@@ -46,8 +48,7 @@ void CareCharacter::CharacterCreate(Node& scene, Vec2 mouth) {
     eyes_ = addPicture(scene, "food_char_eye_anim_1.png", {654, 533});
     for (Sprite* part : {bodyShadow_, body_, faceShadow_, face_})
         breatheForever(*part);
-    eyes_->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(kBlinkPause), Animate::create({blinkFrames(), kBlinkFrame, 1}))));
+    eyes_->runAction(blinkForever("food_char_eye_anim_%d.png"));
 }
 
 void CareCharacter::showFace(const std::string& image) {

@@ -3,8 +3,10 @@
 // breathing, blinking now and then, with a face that changes its expression. An invisible mouth
 // sprite marks where food and drinks meet the mouth; each scene gives its place.
 
+#include <memory>
 #include <string>
 
+#include "engine/actions/composite.h"
 #include "engine/math.h"
 #include "engine/nodes/node.h"
 #include "engine/nodes/sprite.h"
@@ -18,6 +20,10 @@ inline constexpr const char* kFaceWoried = "food_face_woried.png";
 
 // The invisible hit target of the care scenes: a small icon, hidden.
 engine::Sprite* addTarget(engine::Node& parent, engine::Vec2 at, float times = 1);
+
+// The eyes of a care character blink for ever: every 2.5 s frames 1 to 5 of `framePattern`
+// ("food_char_eye_anim_%d.png") and back, 0.04 s each.
+std::unique_ptr<engine::RepeatForever> blinkForever(const char* framePattern);
 
 class CareCharacter {
   public:

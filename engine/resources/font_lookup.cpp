@@ -45,6 +45,26 @@ bool isSpace(char32_t c) {
 
 }  // namespace
 
+std::string layoutKey(const std::vector<TextLine>& lines) {
+    std::string key;
+    for (const TextLine& line : lines) {
+        for (const TextRun& run : line)
+            key += run.font.string() + '\x1f' + run.text + '\x1e';
+        key += '\n';
+    }
+    return key;
+}
+
+std::u32string codePointsOf(std::string_view text) {
+    std::u32string out;
+    while (!text.empty()) {
+        const Character c = nextCharacter(text);
+        out.push_back(c.codePoint);
+        text.remove_prefix(c.bytes.size());
+    }
+    return out;
+}
+
 std::filesystem::path FontLookup::find(const std::string& name) const {
     if (name.empty())
         return {};

@@ -33,6 +33,13 @@ struct TextRun {
 using TextLine = std::vector<TextRun>;
 using FontChain = std::vector<std::filesystem::path>;
 
+// One key for a text laid out in runs (every run's font and text, lines apart), for caches of
+// drawn texts.
+std::string layoutKey(const std::vector<TextLine>& lines);
+
+// The code points of a UTF-8 text; a malformed byte reads as U+FFFD.
+std::u32string codePointsOf(std::string_view text);
+
 class FontLookup {
   public:
     explicit FontLookup(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}

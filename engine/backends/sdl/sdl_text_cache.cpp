@@ -14,17 +14,6 @@ int pointSize(float size) {
     return std::max(1, static_cast<int>(std::lround(size)));
 }
 
-// One key for a text laid out in runs: every run's font and text, lines apart.
-std::string keyOf(const std::vector<TextLine>& lines) {
-    std::string key;
-    for (const TextLine& line : lines) {
-        for (const TextRun& run : line)
-            key += run.font.string() + '\x1f' + run.text + '\x1e';
-        key += '\n';
-    }
-    return key;
-}
-
 }  // namespace
 
 // Where each run goes: lines one line skip apart, each centred, its runs on one baseline.
@@ -144,7 +133,7 @@ SDL_Surface* SdlTextCache::render(const Layout& layout) {
 }
 
 const SdlTextCache::Text* SdlTextCache::text(const std::vector<TextLine>& lines, float size) {
-    auto key = std::make_pair(keyOf(lines), pointSize(size));
+    auto key = std::make_pair(layoutKey(lines), pointSize(size));
     auto found = texts_.find(key);
     if (found != texts_.end())
         return found->second.texture ? &found->second : nullptr;

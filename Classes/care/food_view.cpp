@@ -7,7 +7,6 @@
 #include "Classes/care/food_dishes.h"
 #include "Classes/care/health_reward.h"
 #include "Classes/menus/scene_holding.h"
-#include "Classes/shell/game_state.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
 #include "engine/actions/actions.h"
@@ -52,10 +51,6 @@ std::vector<std::string> biteFrames(int n) {
     return frames;
 }
 
-float shifted(float x) {
-    return x - static_cast<float>(I5_Width);
-}
-
 }  // namespace
 
 FoodView::FoodView() : chrome_(*this, ActivityKind::FoodView) {}
@@ -72,14 +67,9 @@ bool FoodView::init() {
     if (!Layer::init())
         return false;
     chrome_.begin();
-    background_ = addPicture(*this, "main_bg.png", {512, 384});
-    sound().playEffect("You must be hungry.m4a");
-    panel_ = addSlidingPanel(*this);
-    CharacterCreate();
-    table_ = addTable(*this);
+    scenery_ = CareSceneryCreate(*this, character_, kMouth, "You must be hungry.m4a", true);
     plate_ = addPicture(*this, "foodview_palte.png", kPlate);
-    addSidePanel(*panel_, true);
-    const Vec2 arrowAt{shifted(kArrowStart.x), kArrowStart.y};
+    const Vec2 arrowAt{lessInset(kArrowStart.x), kArrowStart.y};
     arrow_.create(*this, arrowAt);
     arrow_.bob({.at = arrowAt, .placeFirst = false});
     chrome_.GaugeBarsCreate();
@@ -90,12 +80,9 @@ bool FoodView::init() {
     return true;
 }
 
-void FoodView::CharacterCreate() {
-    character_.CharacterCreate(*this, kMouth);
-}
-
 void FoodView::FoodCreate() {
-    pages_.create(*panel_, kDishShelf, [this](MenuItem* item) { Food_Select_Action(item); });
+    pages_.create(*scenery_.panel, kDishShelf,
+                  [this](MenuItem* item) { Food_Select_Action(item); });
     for (int n = 1; n <= kThumbnails; ++n)
         dishes_[n - 1] = addPicture(*this, dishFrame(n, 1), kDishMade, kDishZ);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/care/care_character.h"
+#include "Classes/care/care_stage.h"
 #include "Classes/care/hint_arrow.h"
 #include "Classes/care/thumbnail_pages.h"
 #include "Classes/widgets/activity_chrome.h"
@@ -33,7 +34,6 @@ class FoodView : public engine::Layer {
     static std::unique_ptr<FoodView> create();
     bool init() override;
 
-    void CharacterCreate();
     void FoodCreate();
     void NextPrevAction();
     void Food_Select_Action(engine::MenuItem* item);
@@ -73,9 +73,7 @@ class FoodView : public engine::Layer {
     HintArrow arrow_;
     ThumbnailPages pages_;
 
-    engine::Sprite* background_ = nullptr;
-    engine::Layer* panel_ = nullptr;
-    engine::Sprite* table_ = nullptr;
+    CareScenery scenery_;
     engine::Sprite* plate_ = nullptr;
     std::array<engine::Sprite*, kThumbnails> dishes_{};
     std::array<int, kThumbnails> dragState_{};

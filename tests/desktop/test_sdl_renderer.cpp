@@ -48,12 +48,7 @@ class OffscreenRenderer : public testing::Test {
     }
 
     std::shared_ptr<Texture> texture(const std::string& name, int w, int h, std::uint32_t rgba) {
-        testing_support::writePng(folder.path() / name, w, h, rgba);
-        auto t = std::make_shared<Texture>();
-        t->name = name;
-        t->path = folder.path() / name;
-        t->size = {static_cast<float>(w), static_cast<float>(h)};
-        return t;
+        return testing_support::fixtureTexture(folder.path(), name, w, h, rgba);
     }
 
     // A 20 x 10 picture, red on its left half and blue on its right.

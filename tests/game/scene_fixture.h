@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Classes/shell/game_state.h"
 #include "engine/engine.h"
+#include "engine/nodes/layer.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
@@ -77,6 +79,31 @@ class SceneFixture {
     engine::Node& layer() { return *scene().children().front(); }
     double now() { return t->director().time(); }
 
+    // The scene layer's own pictures (its direct children) that show `image`, in drawing order.
+    std::vector<engine::Sprite*> layerSprites(const std::string& image) {
+        std::vector<engine::Sprite*> out;
+        for (engine::Node* n : layer().children()) {
+            auto* s = dynamic_cast<engine::Sprite*>(n);
+            if (s && s->imageName() == image)
+                out.push_back(s);
+        }
+        return out;
+    }
+    // What the scene shows that the tree cannot (its playerState), by name; booleans as 0 or 1.
+    std::int64_t shown(const std::string& name) {
+        auto* running = dynamic_cast<engine::Layer*>(&layer());
+        for (const auto& [key, value] : running->playerState()) {
+            if (key != name)
+                continue;
+            if (const auto* number = std::get_if<std::int64_t>(&value))
+                return *number;
+            if (const auto* flag = std::get_if<bool>(&value))
+                return *flag ? 1 : 0;
+        }
+        ADD_FAILURE() << "the scene shows no " << name;
+        return -1;
+    }
+
     // The first sprite under the scene's layer that shows `image`.
     engine::Sprite* sprite(const std::string& image) {
         return findSprite(layer(), [&](const std::string& i) { return i == image; });
@@ -125,6 +152,20 @@ class SceneFixture {
                 out.push_back(std::get<std::int64_t>(*e.field("id")));
         }
         return out;
+    }
+    // How many looping sounds, whatever their name, were started and not stopped (by handle or
+    // all at once) since the stream was last cleared.
+    int loopsPlaying() {
+        std::set<std::int64_t> playing;
+        for (const engine::Event& e : t->events().all()) {
+            if (e.kind == "sound" && std::get<bool>(*e.field("loop")))
+                playing.insert(std::get<std::int64_t>(*e.field("id")));
+            else if (e.kind == "sound-stop")
+                playing.erase(std::get<std::int64_t>(*e.field("id")));
+            else if (e.kind == "sound-stop-all")
+                playing.clear();
+        }
+        return static_cast<int>(playing.size());
     }
     std::vector<std::int64_t> stopped() {
         std::vector<std::int64_t> out;

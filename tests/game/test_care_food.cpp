@@ -44,19 +44,8 @@ class FoodFixture : public care_test::CareFixture {
         return -1;
     }
     // The thumbnail of dish n and its menu.
-    engine::MenuItemImage& thumbnail(int n) {
-        engine::MenuItemImage* found = nullptr;
-        walk(layer(), [&](engine::Node& node) {
-            auto* item = dynamic_cast<engine::MenuItemImage*>(&node);
-            if (item && item->tag() == 1000 + n && item->parent()->className() == "Menu" &&
-                item->normalImage()->imageName() ==
-                    "foodview_food_thumb_" + std::to_string(n) + ".png")
-                found = item;
-        });
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
-    engine::Menu& menuOf(int n) { return *static_cast<engine::Menu*>(thumbnail(n).parent()); }
+    engine::MenuItemImage& thumbnail(int n) { return thumbnailOf("foodview_food_thumb_", n); }
+    engine::Menu& menuOf(int n) { return CareFixture::menuOf(thumbnail(n)); }
     Vec2 slotOf(int n) { return menuOf(n).position(); }
     // The dish sprite of dish n, whatever frame it shows.
     engine::Sprite& dish(int n) {

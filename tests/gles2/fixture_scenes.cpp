@@ -14,16 +14,6 @@ namespace {
 
 using namespace engine;
 
-std::shared_ptr<Texture> picture(const std::filesystem::path& folder, const std::string& name,
-                                 int w, int h, const std::function<std::uint32_t(int, int)>& px) {
-    testing_support::writePng(folder / name, w, h, px);
-    auto t = std::make_shared<Texture>();
-    t->name = name;
-    t->path = folder / name;
-    t->size = {static_cast<float>(w), static_cast<float>(h)};
-    return t;
-}
-
 // Red top left, green top right, blue bottom left, yellow bottom right.
 std::uint32_t quarters(int x, int y, int w, int h) {
     bool right = x >= w / 2, bottom = y >= h / 2;
@@ -66,18 +56,22 @@ SpriteDraw sprite(std::shared_ptr<Texture> t, Affine transform, Color4B color = 
 }  // namespace
 
 std::vector<FixtureScene> fixtureScenes(const std::filesystem::path& folder) {
-    auto four = picture(folder, "quarters.png", 40, 30,
-                        [](int x, int y) { return quarters(x, y, 40, 30); });
-    auto white = picture(folder, "white.png", 16, 16, [](int, int) { return 0xffffffffu; });
-    auto soft = picture(folder, "disc.png", 32, 32, [](int x, int y) { return disc(x, y, 32); });
-    auto stripes = picture(folder, "stripes.png", 200, 150, [](int x, int y) {
-        // The backdrop: columns of teal, orange and grey, darker at the bottom.
-        std::uint32_t shade = 255 - static_cast<std::uint32_t>(y * 100 / 150);
-        std::uint32_t columns[] = {(0u << 24) | ((shade * 3 / 4) << 16) | (shade << 8),
-                                   (shade << 24) | ((shade / 2) << 16) | (0u << 8),
-                                   ((shade / 2) << 24) | ((shade / 2) << 16) | ((shade / 2) << 8)};
-        return columns[(x / 40) % 3] | 0xffu;
-    });
+    auto four = testing_support::fixtureTexture(
+        folder, "quarters.png", 40, 30, [](int x, int y) { return quarters(x, y, 40, 30); });
+    auto white = testing_support::fixtureTexture(folder, "white.png", 16, 16,
+                                                 [](int, int) { return 0xffffffffu; });
+    auto soft = testing_support::fixtureTexture(folder, "disc.png", 32, 32,
+                                                [](int x, int y) { return disc(x, y, 32); });
+    auto stripes =
+        testing_support::fixtureTexture(folder, "stripes.png", 200, 150, [](int x, int y) {
+            // The backdrop: columns of teal, orange and grey, darker at the bottom.
+            std::uint32_t shade = 255 - static_cast<std::uint32_t>(y * 100 / 150);
+            std::uint32_t columns[] = {
+                (0u << 24) | ((shade * 3 / 4) << 16) | (shade << 8),
+                (shade << 24) | ((shade / 2) << 16) | (0u << 8),
+                ((shade / 2) << 24) | ((shade / 2) << 16) | ((shade / 2) << 8)};
+            return columns[(x / 40) % 3] | 0xffu;
+        });
     const Affine atOrigin{};
 
     std::vector<FixtureScene> scenes;

@@ -40,12 +40,7 @@ constexpr Rgba kBlue{0, 0, 255, 255};
 class Gles2Renderer : public testing::Test {
   protected:
     std::shared_ptr<Texture> texture(const std::string& name, int w, int h, std::uint32_t rgba) {
-        testing_support::writePng(folder.path() / name, w, h, rgba);
-        auto t = std::make_shared<Texture>();
-        t->name = name;
-        t->path = folder.path() / name;
-        t->size = {static_cast<float>(w), static_cast<float>(h)};
-        return t;
+        return testing_support::fixtureTexture(folder.path(), name, w, h, rgba);
     }
 
     static SpriteDraw sprite(std::shared_ptr<Texture> t, Vec2 at, BlendFunc blend = {}) {
@@ -128,6 +123,36 @@ TEST_F(Gles2Renderer, ALostContextIsDrawnAgainFromScratch) {
         EXPECT_EQ(canvasPixel(image, 15, 35), kRed);
         EXPECT_EQ(canvasPixel(image, 55, 35), kBlue);
         EXPECT_EQ(r.lastDrawCalls(), 2);
+    }
+    gles2_testing::GlContext::restore();
+}
+
+TEST_F(Gles2Renderer, RestoringTheGraphicsDeletesNothingOfTheNewContext) {
+    testing_support::TestEngine engine;
+    engine.addImage("red.png", 20, 10);
+    GLuint hostTextures[4] = {};
+    {
+        auto first = gles2::EglPbuffer::create(16, 16);
+        ASSERT_TRUE(first);
+        engine->setRenderer(std::make_unique<gles2::Gles2Renderer>(100, 100));
+        DrawList list;
+        SpriteDraw s;
+        s.texture = engine->textures().load("red.png");
+        s.size = s.texture->size;
+        list.add(s);
+        ASSERT_TRUE(engine->renderer()->renderToImage(list, {100, 100}, 100, 100));
+        first.reset();
+
+        // The host's own textures in the new context take the first names, as ours did.
+        auto second = gles2::EglPbuffer::create(16, 16);
+        ASSERT_TRUE(second);
+        glGenTextures(4, hostTextures);
+        for (GLuint t : hostTextures)
+            glBindTexture(GL_TEXTURE_2D, t);
+        engine->director().restoreGraphics();
+        for (GLuint t : hostTextures)
+            EXPECT_EQ(glIsTexture(t), GL_TRUE) << "texture " << t;
+        engine->setRenderer(nullptr);
     }
     gles2_testing::GlContext::restore();
 }

@@ -85,6 +85,22 @@ void writePng(const fs::path& file, int width, int height,
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
+std::shared_ptr<engine::Texture> fixtureTexture(const fs::path& folder, const std::string& name,
+                                                int width, int height, std::uint32_t rgba) {
+    return fixtureTexture(folder, name, width, height, [rgba](int, int) { return rgba; });
+}
+
+std::shared_ptr<engine::Texture> fixtureTexture(
+    const fs::path& folder, const std::string& name, int width, int height,
+    const std::function<std::uint32_t(int x, int y)>& pixel) {
+    writePng(folder / name, width, height, pixel);
+    auto t = std::make_shared<engine::Texture>();
+    t->name = name;
+    t->path = folder / name;
+    t->size = {static_cast<float>(width), static_cast<float>(height)};
+    return t;
+}
+
 namespace {
 
 std::unique_ptr<engine::Engine> makeEngine(const TestEngineOptions& o, const fs::path& assets,

@@ -37,6 +37,16 @@ void writePng(const std::filesystem::path& file, int width, int height,
 void writePng(const std::filesystem::path& file, int width, int height,
               const std::function<std::uint32_t(int x, int y)>& pixel);
 
+// Writes a PNG of one colour (RGBA) into the folder and returns a texture of it, as the
+// texture cache would make it, for drawing with a renderer directly.
+std::shared_ptr<engine::Texture> fixtureTexture(const std::filesystem::path& folder,
+                                                const std::string& name, int width, int height,
+                                                std::uint32_t rgba);
+// The same with a pixel function (pixel (x, y) counted from the top left).
+std::shared_ptr<engine::Texture> fixtureTexture(
+    const std::filesystem::path& folder, const std::string& name, int width, int height,
+    const std::function<std::uint32_t(int x, int y)>& pixel);
+
 struct TestEngineOptions {
     std::filesystem::path assetDir;  // empty: a fresh temporary folder
     std::uint32_t seed = 1;

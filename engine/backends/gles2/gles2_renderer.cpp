@@ -146,27 +146,14 @@ bool Gles2Renderer::drawList(const DrawList& list, Size canvas, int width, int h
 
     const Affine view =
         viewTransform(canvas, static_cast<float>(width), static_cast<float>(height));
-    for (const DrawCommand& command : list.commands()) {
-        std::visit(
-            [&](const auto& c) {
-                using T = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<T, SpriteDraw>)
-                    drawSprite(c, view);
-                if constexpr (std::is_same_v<T, ProgressDraw>)
-                    drawProgress(c, view);
-                if constexpr (std::is_same_v<T, TextDraw>)
-                    drawText(c, view);
-                if constexpr (std::is_same_v<T, ParticlesDraw>)
-                    drawParticles(c, view);
-            },
-            command);
-    }
+    for (const DrawCommand& command : list.commands())
+        std::visit([&](const auto& c) { draw(c, view); }, command);
     batch_.flush();
     lastDrawCalls_ = batch_.drawCalls();
     return true;
 }
 
-void Gles2Renderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
+void Gles2Renderer::draw(const SpriteDraw& sprite, const Affine& view) {
     if (!sprite.texture || sprite.color.a == 0)
         return;
     GLuint texture = textures_.textureFor(*sprite.texture);
@@ -177,7 +164,7 @@ void Gles2Renderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
     batch_.addFan(texture, blendModeOf(sprite.blend), quad);
 }
 
-void Gles2Renderer::drawProgress(const ProgressDraw& progress, const Affine& view) {
+void Gles2Renderer::draw(const ProgressDraw& progress, const Affine& view) {
     if (!progress.sprite.texture)
         return;
     std::vector<TexturedVertex> fan = progressFan(progress, view);
@@ -206,7 +193,7 @@ const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& tex
     return slot.texture ? &slot : nullptr;
 }
 
-void Gles2Renderer::drawText(const TextDraw& text, const Affine& view) {
+void Gles2Renderer::draw(const TextDraw& text, const Affine& view) {
     if (text.lines.empty() || text.color.a == 0)
         return;
     const TextTexture* made = textTexture(text);
@@ -221,7 +208,7 @@ void Gles2Renderer::drawText(const TextDraw& text, const Affine& view) {
     batch_.addFan(made->texture, BlendMode::Alpha, quad);
 }
 
-void Gles2Renderer::drawParticles(const ParticlesDraw& particles, const Affine& view) {
+void Gles2Renderer::draw(const ParticlesDraw& particles, const Affine& view) {
     if (!particles.texture || particles.particles.empty())
         return;
     GLuint texture = textures_.textureFor(*particles.texture);

@@ -59,12 +59,13 @@ class Gles2Renderer : public Renderer {
         GLuint texture = 0;
         int width = 0, height = 0;
     };
-    // Draws the list into the bound framebuffer of width x height pixels.
+    // Draws the list into the bound framebuffer of width x height pixels; each command's fans go
+    // to the batch.
     bool drawList(const DrawList& list, Size canvas, int width, int height);
-    void drawSprite(const SpriteDraw& sprite, const Affine& view);
-    void drawProgress(const ProgressDraw& progress, const Affine& view);
-    void drawText(const TextDraw& text, const Affine& view);
-    void drawParticles(const ParticlesDraw& particles, const Affine& view);
+    void draw(const SpriteDraw& sprite, const Affine& view);
+    void draw(const ProgressDraw& progress, const Affine& view);
+    void draw(const TextDraw& text, const Affine& view);
+    void draw(const ParticlesDraw& particles, const Affine& view);
     const TextTexture* textTexture(const TextDraw& text);
     void dropTextTextures(bool contextAlive);
 

@@ -2,11 +2,11 @@
 
 #include <SDL_image.h>
 
-#include <array>
 #include <vector>
 
 #include "engine/backends/sdl/sdl_blend.h"
 #include "engine/backends/sdl/sdl_geometry.h"
+#include "engine/render/textured_mesh.h"
 
 namespace engine::sdl {
 
@@ -16,12 +16,8 @@ SDL_Color toSdl(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-SDL_Vertex vertex(Vec2 target, SDL_Color color, float u, float v) {
-    return SDL_Vertex{{target.x, target.y}, color, {u, v}};
+SDL_Vertex vertex(const TexturedVertex& v) {
+    return SDL_Vertex{{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
 }
 
 void fail(std::string* error, const char* what) {
@@ -193,19 +189,31 @@ void SdlRenderer::drawImage(SDL_Texture* texture, const Affine& m, Size image, C
         return;
     }
     // Skewed: two triangles, tinted through the vertex colours.
+    const TexturedQuad quad = imageQuad(m, image, color, flipX, flipY);
+    drawFans(texture, {&quad, 1});
+}
+
+void SdlRenderer::drawFans(SDL_Texture* texture, std::span<const TexturedQuad> quads,
+                           std::span<const TexturedVertex> fan) {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    auto add = [&](std::span<const TexturedVertex> points) {
+        const int base = static_cast<int>(vertices.size());
+        for (const TexturedVertex& p : points)
+            vertices.push_back(vertex(p));
+        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+            indices.insert(indices.end(), {base, base + i, base + i + 1});
+    };
+    for (const TexturedQuad& quad : quads)
+        add(quad);
+    if (fan.size() >= 3)
+        add(fan);
+    if (indices.empty())
+        return;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-    float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
-    SDL_Color tint = toSdl(color);
-    std::array<SDL_Vertex, 4> quad{
-        vertex(m.apply({0, 0}), tint, u0, v0),
-        vertex(m.apply({image.width, 0}), tint, u1, v0),
-        vertex(m.apply({image.width, image.height}), tint, u1, v1),
-        vertex(m.apply({0, image.height}), tint, u0, v1),
-    };
-    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, quad.data(), 4, kQuadIndices, 6);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
@@ -220,53 +228,14 @@ void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
 }
 
 void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view) {
-    const SpriteDraw& sprite = progress.sprite;
-    Size size = sprite.size;
-    if (!sprite.texture || size.width <= 0 || size.height <= 0)
+    std::vector<TexturedVertex> fan = progressFan(progress, view);
+    if (fan.empty())
         return;
-    SDL_Texture* texture = textures_->textureFor(*sprite.texture);
+    SDL_Texture* texture = textures_->textureFor(*progress.sprite.texture);
     if (texture == nullptr)
         return;
-
-    // The shown part as a fan (radial) or a quad (bar) in content coordinates.
-    std::vector<Vec2> points;
-    std::vector<int> indices;
-    if (progress.radial) {
-        Vec2 centre{progress.midpoint.x * size.width, progress.midpoint.y * size.height};
-        points = radialFan(size, centre, progress.percentage, progress.reverse);
-        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-            indices.insert(indices.end(), {0, i, i + 1});
-        }
-    } else {
-        Rect r = barRect(progress.midpoint, progress.barChangeRate, progress.percentage);
-        if (r.size.width <= 0 || r.size.height <= 0)
-            return;
-        for (Vec2 corner : {Vec2{r.minX(), r.minY()}, Vec2{r.maxX(), r.minY()},
-                            Vec2{r.maxX(), r.maxY()}, Vec2{r.minX(), r.maxY()}}) {
-            points.push_back({corner.x * size.width, corner.y * size.height});
-        }
-        indices = {0, 1, 2, 0, 2, 3};
-    }
-    if (indices.empty())
-        return;
-
-    Affine toTarget = view * sprite.transform;
-    SDL_Color tint = toSdl(sprite.color);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(points.size());
-    for (Vec2 p : points) {
-        float u = p.x / size.width, v = 1.0f - p.y / size.height;  // image rows run down
-        if (sprite.flipX)
-            u = 1.0f - u;
-        if (sprite.flipY)
-            v = 1.0f - v;
-        vertices.push_back(vertex(toTarget.apply(p), tint, u, v));
-    }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, blendModeFor(sprite.blend));
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_SetTextureBlendMode(texture, blendModeFor(progress.sprite.blend));
+    drawFans(texture, {}, fan);
 }
 
 void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
@@ -287,33 +256,13 @@ void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& vi
     SDL_Texture* texture = textures_->textureFor(*particles.texture);
     if (texture == nullptr)
         return;
-
     // One batch for the whole system: a quad per particle, turned clockwise by its rotation.
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(particles.particles.size() * 4);
-    indices.reserve(particles.particles.size() * 6);
-    for (const ParticleQuad& q : particles.particles) {
-        float half = q.size / 2;
-        float rad = degreesToRadians(q.rotation);
-        float c = std::cos(rad), s = std::sin(rad);
-        SDL_Color color{toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)};
-        auto corner = [&](float x, float y) {
-            // Clockwise on the canvas, whose y axis points up.
-            return view.apply({q.position.x + x * c + y * s, q.position.y - x * s + y * c});
-        };
-        int base = static_cast<int>(vertices.size());
-        vertices.push_back(vertex(corner(-half, half), color, 0, 0));
-        vertices.push_back(vertex(corner(half, half), color, 1, 0));
-        vertices.push_back(vertex(corner(half, -half), color, 1, 1));
-        vertices.push_back(vertex(corner(-half, -half), color, 0, 1));
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    std::vector<TexturedQuad> quads;
+    quads.reserve(particles.particles.size());
+    for (const ParticleQuad& q : particles.particles)
+        quads.push_back(particleQuad(q, view));
     SDL_SetTextureBlendMode(texture, blendModeFor(particles.blend));
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    drawFans(texture, quads);
 }
 
 }  // namespace engine::sdl

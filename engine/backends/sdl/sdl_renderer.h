@@ -7,6 +7,7 @@
 // than geometry); skewed sprites, progress timers and particles go through SDL_RenderGeometry.
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include "engine/backends/sdl/sdl_text_cache.h"
 #include "engine/backends/sdl/sdl_texture_store.h"
 #include "engine/render/renderer.h"
+#include "engine/render/textured_mesh.h"
 
 namespace engine::sdl {
 
@@ -44,6 +46,9 @@ class SdlRenderer : public Renderer {
     void drawProgress(const ProgressDraw& progress, const Affine& view);
     void drawText(const TextDraw& text, const Affine& view);
     void drawParticles(const ParticlesDraw& particles, const Affine& view);
+    // Draws textured quads and a fan through SDL_RenderGeometry, tinted by their vertices.
+    void drawFans(SDL_Texture* texture, std::span<const TexturedQuad> quads,
+                  std::span<const TexturedVertex> fan = {});
     // Draws a whole texture through an image-to-target transform, tinted.
     void drawImage(SDL_Texture* texture, const Affine& imageToTarget, Size image, Color4B color,
                    bool flipX, bool flipY);

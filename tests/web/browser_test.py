@@ -280,6 +280,19 @@ class BrowserTest(unittest.TestCase):
         self.assertLess(mean, 2.0, f'mean channel difference {mean:.2f}')
         self.assertLess(far, 0.005, f'{far:.2%} of the pixels differ by more than 64')
 
+    def test_a_lost_webgl_context_comes_back_with_the_same_scene(self):
+        page = self.page
+        before = page.screenshot('before_lost_context.png')
+        page.js('window.lose = document.getElementById("canvas").getContext("webgl")'
+                '.getExtension("WEBGL_lose_context"); lose.loseContext();')
+        wait_for(lambda: 'drawing waits until it is back' in page.console_text(), 5, 'the loss')
+        page.js('lose.restoreContext()')
+        time.sleep(1)
+        after = page.screenshot('after_lost_context.png')
+        mean, far = pixel_difference(before, after)
+        self.assertLess(mean, 0.5, 'the splash is drawn again as it was')
+        self.assertEqual(page.scene(), 'SplashActivity')
+
     def test_a_child_plays_from_the_splash_to_a_workout(self):
         page = self.page
         self.assertEqual(page.scene(), 'SplashActivity')
@@ -331,6 +344,7 @@ class BrowserTest(unittest.TestCase):
                           5, 'the marker to rise')
         self.assertGreater(raised, base)
         page.screenshot('workout.png')
+        self.assertIn('/assets/Abs.m4a', page.js('return tumblekin.audio().decoded'))
         self.assertIn('host: sendScreen Tumblekin_AbsView', page.console_text())
 
         # The browser's back gesture is the back key too: the workout leaves for the hub.
@@ -346,6 +360,40 @@ class BrowserTest(unittest.TestCase):
         page.wait_for_scene('HelloWorld')
         page.fingers('touchEnd', {})
         self.assertIn('ccp(POSX*538,POSY*203)', page.console_text())
+
+    def test_the_sound_switch_silences_the_page(self):
+        page = self.page
+        page.tap(538, 203)
+        page.wait_for_scene('HelloWorld')
+        time.sleep(2)
+        page.tap_image('menu_setting.png')
+        time.sleep(1.2)
+        page.tap_image('menu_sound_on.png')
+        wait_for(lambda: page.state()['Sound_Check'] == 0, 5, 'the sound switched off')
+        audio = page.js('return tumblekin.audio()')
+        self.assertEqual((audio['musicVolume'], audio['effectsVolume']), (0, 0))
+        self.assertTrue(audio['musicPlaying'], 'the music goes on, silent')
+
+    def test_the_canvas_fills_any_window_at_four_by_three(self):
+        page = self.page
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 1000, 'height': 500, 'deviceScaleFactor': 2, 'mobile': False})
+        try:
+            size = wait_for(lambda: (lambda s: s if s[4] != 1024 else None)(page.js(
+                'var c = document.getElementById("canvas"), r = c.getBoundingClientRect();'
+                'return [r.width, r.height, r.left, r.top, c.width, c.height];')), 5,
+                'the canvas to follow the window')
+            self.assertAlmostEqual(size[0] / size[1], 4 / 3, places=2)
+            self.assertEqual(size[1], 500)
+            self.assertAlmostEqual(size[2], (1000 - size[0]) / 2, delta=1)  # centred
+            # The drawing buffer has the box's device pixels.
+            self.assertEqual((size[4], size[5]), (round(size[0] * 2), 1000))
+            page.tap(538, 203)  # the play button is where it is drawn
+            page.wait_for_scene('HelloWorld')
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': CANVAS[0], 'height': CANVAS[1], 'deviceScaleFactor': 1,
+                'mobile': False})
 
     def test_settings_survive_a_reload(self):
         page = self.page

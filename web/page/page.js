@@ -21,12 +21,20 @@
     report: function(question) {
       return JSON.parse(Module.ccall('tumblekin_report', 'string', ['string'], [question]));
     },
-    // What Web Audio is doing: the context's state, the music and how many effects play.
+    // What Web Audio is doing: the context's state, the music, the effects playing, the
+    // volumes and every file decoded so far.
     audio: function() {
       var a = Module.audio;
-      if (!a || !a.context) return {state: 'none', music: null, musicPlaying: false, effects: 0};
-      return {state: a.context.state, music: a.music ? a.music.path : null,
-              musicPlaying: !!(a.music && a.music.source), effects: Object.keys(a.effects).length};
+      var made = !!(a && a.context);
+      return {
+        state: made ? a.context.state : 'none',
+        music: made && a.music ? a.music.path : null,
+        musicPlaying: !!(made && a.music && a.music.source),
+        effects: made ? Object.keys(a.effects).length : 0,
+        effectsVolume: a ? a.effectsVolume : 1,
+        musicVolume: a ? a.musicVolume : 1,
+        decoded: made ? Object.keys(a.decoded) : [],
+      };
     },
     host: {
       isAdColonyAdAvailable: function() { Module._tumblekin_isAdColonyAdAvailable(); },
@@ -141,9 +149,13 @@
   document.addEventListener('visibilitychange', function() {
     if (running) Module._tumblekin_set_hidden(document.hidden ? 1 : 0);
   });
-  window.addEventListener('resize', function() {
+  // The canvas's box follows the window (the style sheet keeps it at 4:3); its drawing buffer
+  // follows the box and the screen's pixel density.
+  function resized() {
     if (running) Module._tumblekin_resized();
-  });
+  }
+  if (window.ResizeObserver) new ResizeObserver(resized).observe(canvas);
+  window.addEventListener('resize', resized);
 
   // ---- what the game asks of its host ----
   function offerDownload(bytes, name) {

@@ -21,7 +21,8 @@ struct BenchRun {
     int sprites = 0;
     int frames = 0;
     int drawn = 0;
-    double spentMs = 0;
+    double spentMs = 0;      // from the step to the frame rasterised
+    double drawCallsMs = 0;  // the step and the GL calls alone
     std::string rendererName;
 };
 
@@ -43,11 +44,17 @@ void benchFrame(double) {
     double start = emscripten_get_now();
     e.director().step(1.0f / 60);
     e.director().drawScene();
+    double drawn = emscripten_get_now();
     waitForTheFrame();
-    if (timed)
+    if (timed) {
         r.spentMs += emscripten_get_now() - start;
+        r.drawCallsMs += drawn - start;
+    }
     if (++r.drawn == hostkit::kBenchWarmUpFrames + r.frames) {
-        std::printf("bench: renderer webgl (%s), %d frames\n", r.rendererName.c_str(), r.frames);
+        std::printf(
+            "bench: renderer webgl (%s), %d frames, %.3f ms/frame of them the step and "
+            "the GL calls\n",
+            r.rendererName.c_str(), r.frames, r.drawCallsMs / r.frames);
         std::printf("bench N=%d webgl: %.3f ms/frame\n", r.sprites, r.spentMs / r.frames);
         page().loop.stop();
     }
@@ -63,7 +70,7 @@ int runPageBench(const PageOptions& options) {
     engine::Size pixels = p.canvas.fitDrawingBuffer();
     auto renderer = std::make_unique<engine::gles2::Gles2Renderer>(static_cast<int>(pixels.width),
                                                                    static_cast<int>(pixels.height));
-    run() = {options.benchSprites, options.benchFrames, 0, 0, renderer->backendName()};
+    run() = {options.benchSprites, options.benchFrames, 0, 0, 0, renderer->backendName()};
 
     engine::EngineConfig config;
     config.assetDir = kBenchFolder;

@@ -477,10 +477,15 @@ def figures():
               ', '.join(f'{ms:.0f}' for ms in loads))
         for sprites in ARGS.bench:
             driver.get(server.url + f'index.html?bench={sprites}&frames={ARGS.frames}')
-            line = wait_for(lambda: next((e['message'] for e in driver.get_log('browser')
-                                          if 'ms/frame' in e['message']), None), 120,
-                            'the bench')
-            print(line)
+            lines = []
+
+            def bench_done():
+                lines.extend(e['message'] for e in driver.get_log('browser')
+                             if 'bench' in e['message'])
+                return any('ms/frame' in line and 'N=' in line for line in lines)
+
+            wait_for(bench_done, 300, 'the bench')
+            print('\n'.join(lines))
     finally:
         stop_browser(driver)
         server.close()

@@ -19,9 +19,6 @@ namespace {
 using tumblekin::web::engineFor;
 using tumblekin::web::page;
 
-// What tumblekin_report answers; kept until the next question.
-std::string lastReport;
-
 // The answer to "state", "tree" or "tree IMAGE..." (image names one a line after the word).
 std::string report(engine::Engine& e, const std::string& question) {
     using namespace tumblekin::hostkit;
@@ -64,12 +61,11 @@ EMSCRIPTEN_KEEPALIVE void tumblekin_back() {
 
 // The tab was hidden (1) or shown again (0): the game goes to the background and comes back.
 EMSCRIPTEN_KEEPALIVE void tumblekin_set_hidden(int hidden) {
-    static bool background = false;
     engine::Engine* e = engineFor("tumblekin_set_hidden");
-    if (e == nullptr || background == (hidden != 0))
+    if (e == nullptr || page().hidden == (hidden != 0))
         return;
-    background = hidden != 0;
-    if (background) {
+    page().hidden = hidden != 0;
+    if (page().hidden) {
         e->touches().cancelAll();  // the fingers that were down are not coming back
         tumblekin::enterBackground();
     } else {
@@ -117,8 +113,9 @@ EMSCRIPTEN_KEEPALIVE void tumblekin_ScaleMyView(const char* text) {
 // last time it was asked). The text stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* tumblekin_report(const char* question) {
     engine::Engine* e = engineFor("tumblekin_report");
-    lastReport = e == nullptr ? "null" : report(*e, question != nullptr ? question : "");
-    return lastReport.c_str();
+    std::string& answer = page().lastReport;
+    answer = e == nullptr ? "null" : report(*e, question != nullptr ? question : "");
+    return answer.c_str();
 }
 
 }  // extern "C"

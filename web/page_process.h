@@ -3,6 +3,7 @@
 // context of the game's, so they find the one engine, its canvas and its main loop here.
 
 #include <memory>
+#include <string>
 
 #include "engine/engine.h"
 #include "web/main_loop.h"
@@ -18,6 +19,8 @@ struct PageProcess {
     WebglCanvas canvas;
     std::unique_ptr<engine::Engine> engine;
     MainLoop loop;
+    bool hidden = false;     // the tab is hidden: the game is in the background
+    std::string lastReport;  // what tumblekin_report answered last
 };
 
 PageProcess& page();

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -82,15 +81,6 @@ std::optional<std::string> unescape(std::string_view text) {
     return out;
 }
 
-template <class T>
-std::optional<T> parseWhole(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<SettingsStore::Value> parseValue(char type, std::string_view text) {
     switch (type) {
         case 'b':
@@ -100,7 +90,7 @@ std::optional<SettingsStore::Value> parseValue(char type, std::string_view text)
                 return SettingsStore::Value{false};
             return std::nullopt;
         case 'i':
-            if (auto v = parseWhole<int>(text))
+            if (auto v = parseInt(text))
                 return SettingsStore::Value{*v};
             return std::nullopt;
         case 'f':

@@ -33,6 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"0x10", std::nullopt}, ReadCase{"1.5x", std::nullopt},
                     ReadCase{"1,5", std::nullopt}, ReadCase{"1e999", std::nullopt}));
 
+TEST(DecimalText, ReadsWholeNumbersOnly) {
+    EXPECT_EQ(engine::parseInt("42"), 42);
+    EXPECT_EQ(engine::parseInt("-7"), -7);
+    for (const char* text : {"", "4.2", "+1", " 1", "99999999999"})
+        EXPECT_EQ(engine::parseInt(text), std::nullopt) << text;
+}
+
 TEST(DecimalText, WritesTheShortestTextThatReadsBack) {
     EXPECT_EQ(engine::formatFloat(0.9f), "0.9");
     EXPECT_EQ(engine::formatFloat(1.0f), "1");

@@ -167,6 +167,17 @@ class Page:
     def tap_image(self, image):
         self.tap(*self.where(image))
 
+    def tap_into(self, x, y, scene, settle=2.0):
+        """Taps a button that opens `scene`, waits for it and lets its panels drop in."""
+        self.tap(x, y)
+        self.wait_for_scene(scene)
+        time.sleep(settle)
+
+    def open_the_title_settings(self):
+        self.tap_into(538, 203, 'HelloWorld')
+        self.tap_image('menu_setting.png')
+        time.sleep(1.2)  # the column of buttons slides out
+
     def drag(self, points, step_seconds=0.05):
         self.mouse('mousePressed', *points[0])
         for point in points[1:]:
@@ -262,15 +273,6 @@ class BrowserTest(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(self.page.errors(), [], 'errors in the page\'s console')
 
-    def play_to_the_hub(self):
-        page = self.page
-        page.tap(538, 203)  # the splash's play button
-        page.wait_for_scene('HelloWorld')
-        time.sleep(2)  # the title's panel drops in
-        page.tap(324, 240)
-        page.wait_for_scene('ChooseActivityView')
-        time.sleep(2)
-
     def test_splash_is_drawn_as_the_desktop_draws_it(self):
         shot = self.page.screenshot('splash.png')
         reference = desktop_screenshot(['frames 1'], 'splash.png')
@@ -307,18 +309,12 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(audio['music'], '/assets/BG.mp3')
         time.sleep(2)
         page.screenshot('title.png')
-        page.tap(324, 240)
-        page.wait_for_scene('ChooseActivityView')
-        time.sleep(2)
+        page.tap_into(324, 240, 'ChooseActivityView')
         page.screenshot('hub.png')
 
         # Health is 0 at the start: the character eats first (a dish dragged to the mouth).
-        page.tap(297, 393)
-        page.wait_for_scene('FoodSelectView')
-        time.sleep(2)
-        page.tap(345, 360)
-        page.wait_for_scene('FoodView')
-        time.sleep(1.5)
+        page.tap_into(297, 393, 'FoodSelectView')
+        page.tap_into(345, 360, 'FoodView', 1.5)
         page.tap(106, 542)  # the first dish onto the plate
         time.sleep(1)
         page.drag([(658, 147), (656, 300), (654, 480)])
@@ -329,12 +325,8 @@ class BrowserTest(unittest.TestCase):
         page.wait_for_scene('ChooseActivityView')
         time.sleep(2)
 
-        page.tap(503, 395)
-        page.wait_for_scene('ChooseWorkOut')
-        time.sleep(2)
-        page.tap(760, 225)
-        page.wait_for_scene('AbsView')
-        time.sleep(1)
+        page.tap_into(503, 395, 'ChooseWorkOut')
+        page.tap_into(760, 225, 'AbsView', 1)
         marker = 'workout_white_round_happy.png\nworkout_white_round_sad.png'
         base = page.where(marker)[1]
         for _ in range(4):
@@ -363,16 +355,31 @@ class BrowserTest(unittest.TestCase):
 
     def test_the_sound_switch_silences_the_page(self):
         page = self.page
-        page.tap(538, 203)
-        page.wait_for_scene('HelloWorld')
-        time.sleep(2)
-        page.tap_image('menu_setting.png')
-        time.sleep(1.2)
+        page.open_the_title_settings()
         page.tap_image('menu_sound_on.png')
         wait_for(lambda: page.state()['Sound_Check'] == 0, 5, 'the sound switched off')
         audio = page.js('return tumblekin.audio()')
         self.assertEqual((audio['musicVolume'], audio['effectsVolume']), (0, 0))
         self.assertTrue(audio['musicPlaying'], 'the music goes on, silent')
+
+    def test_a_hidden_tab_sends_the_game_to_the_background(self):
+        page = self.page
+        page.tap_into(538, 203, 'HelloWorld', 0.5)
+
+        def tab(hidden):
+            page.js('Object.defineProperty(document, "hidden", {value: arguments[0], '
+                    'configurable: true}); document.dispatchEvent(new Event("visibilitychange"));',
+                    hidden)
+            return page.js('return tumblekin.audio()')
+
+        audio = tab(True)
+        self.assertEqual((audio['musicVolume'], audio['effectsVolume']), (0, 0))
+        t = page.state()['t']
+        time.sleep(0.5)
+        self.assertEqual(page.state()['t'], t, 'the game stands still in the background')
+        audio = tab(False)
+        self.assertEqual((audio['musicVolume'], audio['effectsVolume']), (1, 1))
+        wait_for(lambda: page.state()['t'] > t, 5, 'the game to go on')
 
     def test_the_canvas_fills_any_window_at_four_by_three(self):
         page = self.page
@@ -418,11 +425,7 @@ class BrowserTest(unittest.TestCase):
         folder = tempfile.mkdtemp(prefix='tumblekin-downloads-')
         self.driver.execute_cdp_cmd('Page.setDownloadBehavior',
                                     {'behavior': 'allow', 'downloadPath': folder})
-        page.tap(538, 203)
-        page.wait_for_scene('HelloWorld')
-        time.sleep(2)
-        page.tap_image('menu_setting.png')
-        time.sleep(1.2)
+        page.open_the_title_settings()
         page.tap_image('menu_share.png')
         saved = os.path.join(folder, 'Image_Save.png')
         wait_for(lambda: os.path.isfile(saved) and os.path.getsize(saved) > 0, 10,

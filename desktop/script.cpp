@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace tumblekin::script {
@@ -42,6 +43,9 @@ constexpr std::array kVariables{
     VariableSpec{"selection_view", true},
     VariableSpec{"Sound_Check", true},
 };
+
+// The runner counts frames in an int.
+constexpr int kMaxFrames = std::numeric_limits<int>::max();
 
 struct Failure {
     std::string reason;
@@ -133,12 +137,18 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
             c.number = number(args[0]);
             if (c.number < 0)
                 throw Failure{"wait takes a time of 0 s or more"};
+            if (c.number > kMaxFrames / 60.0) {
+                throw Failure{"wait takes at most " + std::to_string(kMaxFrames / 60) +
+                              " s, as many frames as the runner counts"};
+            }
             break;
         case Shape::Count:
             expectCount(spec, args, 1, "one number of frames");
             c.number = static_cast<double>(wholeNumber(args[0]));
             if (c.number < 0)
                 throw Failure{"frames takes a count of 0 or more"};
+            if (c.number > kMaxFrames)
+                throw Failure{"frames takes at most " + std::to_string(kMaxFrames) + " frames"};
             break;
         case Shape::Point:
             expectCount(spec, args, 2, "two numbers, X and Y");

@@ -4,6 +4,7 @@
 #   make build  the Release tree in build/
 #   make bench  the benchmarks (Release)
 #   make fuzz   every fuzz target for FUZZ_SECONDS each (clang; FUZZ_TARGET=name runs one)
+#   make monkey a long seeded random player on the sanitizer build (EVENTS=..., SEED=...)
 
 DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
@@ -17,10 +18,13 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(patsubst tests/fuzz/fuzz_%.cpp,%,$(wildcard tests/fuzz/fuzz_*.cpp))
 FUZZ_TARGET ?= $(FUZZ_TARGETS)
 
+EVENTS ?= 100000
+SEED ?= 1
+
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja
 
-.PHONY: setup fuzz-setup build test play bench fuzz clean
+.PHONY: setup fuzz-setup build test-build test play bench fuzz monkey clean
 
 # Installs the Debian packages that are missing (as root; otherwise prints the line to run).
 setup:
@@ -41,9 +45,11 @@ build: setup
 	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
-test: setup
+test-build: setup
 	cmake -S . -B build-test -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SANITIZE=ON -DTUMBLEKIN_BENCH=OFF
 	cmake --build build-test -j $(JOBS)
+
+test: test-build
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 
 play: build
@@ -58,6 +64,13 @@ bench: setup
 	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=ON
 	cmake --build build -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The monkey for EVENTS events with seed SEED under ASan and UBSan; its script (which replays
+# the run) and the scenes it reached go to build-test/monkey/.
+monkey: test-build
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-test/desktop/tumblekin --monkey $(EVENTS) \
+	  --seed $(SEED) --assets build-test/assets --out build-test/monkey \
+	  --expect-scenes tests/monkey/scenes.txt
 
 # clang with libFuzzer: installed as root, otherwise the line to run is printed.
 fuzz-setup:

@@ -4,6 +4,8 @@
 //   tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]
 //             [--tracking-id ID] [--writable DIR]                    the game in a window
 //   tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [the options above]
+//   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE]
+//                                                                     a seeded random player
 //   tumblekin --bench N [--frames F]                                  the sprite bench
 //   tumblekin --check-assets DIR                                      check an asset folder
 
@@ -17,7 +19,7 @@
 
 namespace tumblekin::desktop {
 
-enum class Mode { Window, Headless, Bench, CheckAssets, Help };
+enum class Mode { Window, Headless, Monkey, Bench, CheckAssets, Help };
 
 struct Options {
     Mode mode = Mode::Window;
@@ -32,6 +34,8 @@ struct Options {
     std::filesystem::path script;
     std::filesystem::path out = ".";
     std::set<std::string> hostMissing;
+    long monkeyEvents = 0;
+    std::optional<std::filesystem::path> expectScenes;  // scenes the monkey must reach
     int benchSprites = 0;
     int benchFrames = 300;
     std::filesystem::path checkAssetsDir;

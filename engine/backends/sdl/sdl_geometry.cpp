@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -43,6 +45,91 @@ std::optional<RotatedCopy> placeRotatedCopy(const Affine& m, Size image) {
     copy.angle = theta * 180.0 / 3.14159265358979323846;
     copy.flipVertical = alongY < 0;
     return copy;
+}
+
+namespace {
+
+// One axis of a crop: the copy covers [start, start + length) with `pixels` image pixels,
+// mirrored or not; the visible span is [low, high). Gives the first pixel, the pixel count and
+// where they land; false when nothing is visible.
+bool cropAxis(double start, double length, int pixels, bool mirrored, double low, double high,
+              int& first, int& count, float& at, float& span) {
+    double from = std::max(low, start), to = std::min(high, start + length);
+    if (to <= from || length <= 0 || pixels <= 0)
+        return false;
+    double perPixel = length / pixels;
+    double a = (from - start) / perPixel, b = (to - start) / perPixel;
+    if (mirrored)
+        std::tie(a, b) = std::pair{pixels - b, pixels - a};
+    int lo = std::clamp(static_cast<int>(std::floor(a)), 0, pixels);
+    int hi = std::clamp(static_cast<int>(std::ceil(b)), 0, pixels);
+    if (hi <= lo)
+        return false;
+    first = lo;
+    count = hi - lo;
+    at = static_cast<float>(start + (mirrored ? pixels - hi : lo) * perPixel);
+    span = static_cast<float>(count * perPixel);
+    return true;
+}
+
+}  // namespace
+
+std::optional<CroppedCopy> cropCopy(const RotatedCopy& copy, bool flipHorizontal, bool flipVertical,
+                                    Size image, Rect clip) {
+    if (std::fmod(std::fabs(copy.angle), 360.0) > 1e-3)
+        return std::nullopt;
+    CroppedCopy c;
+    bool seen = cropAxis(copy.x, copy.width, static_cast<int>(image.width), flipHorizontal,
+                         clip.minX(), clip.maxX(), c.srcX, c.srcWidth, c.x, c.width) &&
+                cropAxis(copy.y, copy.height, static_cast<int>(image.height), flipVertical,
+                         clip.minY(), clip.maxY(), c.srcY, c.srcHeight, c.y, c.height);
+    if (!seen)
+        return std::nullopt;
+    return c;
+}
+
+std::vector<TexturedPoint> clipPolygon(const std::vector<TexturedPoint>& polygon, Rect clip) {
+    // Sutherland and Hodgman: cut by each of the four edges in turn. Each edge is a test of one
+    // coordinate against a limit, kept when (coordinate - limit) * side >= 0.
+    struct Edge {
+        bool alongX;
+        float limit;
+        float side;
+    };
+    const Edge edges[] = {{true, clip.minX(), 1},
+                          {true, clip.maxX(), -1},
+                          {false, clip.minY(), 1},
+                          {false, clip.maxY(), -1}};
+    std::vector<TexturedPoint> points = polygon;
+    for (const Edge& edge : edges) {
+        auto distance = [&edge](const TexturedPoint& p) {
+            return ((edge.alongX ? p.position.x : p.position.y) - edge.limit) * edge.side;
+        };
+        std::vector<TexturedPoint> kept;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const TexturedPoint& from = points[i];
+            const TexturedPoint& to = points[(i + 1) % points.size()];
+            float dFrom = distance(from), dTo = distance(to);
+            if (dFrom >= 0)
+                kept.push_back(from);
+            if ((dFrom >= 0) != (dTo >= 0)) {
+                // Computed in double: the corners may be millions of pixels away.
+                double t = static_cast<double>(dFrom) / (static_cast<double>(dFrom) - dTo);
+                auto mix = [t](float a, float b) {
+                    return static_cast<float>(a + (static_cast<double>(b) - a) * t);
+                };
+                kept.push_back(
+                    {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+                     {mix(from.uv.x, to.uv.x), mix(from.uv.y, to.uv.y)}});
+            }
+        }
+        points = std::move(kept);
+        if (points.empty())
+            break;
+    }
+    if (points.size() < 3)
+        points.clear();
+    return points;
 }
 
 namespace {

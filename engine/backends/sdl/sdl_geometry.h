@@ -30,6 +30,28 @@ struct RotatedCopy {
 // would have no area.
 std::optional<RotatedCopy> placeRotatedCopy(const Affine& imageToTarget, Size image);
 
+// The part of an unturned copy that falls inside `clip`: the image pixels to copy (whole pixels)
+// and where they land. SDL's software renderer cannot copy into a rectangle millions of pixels
+// across, but copies this part exactly. Nullopt when the copy is turned or nothing is inside.
+struct CroppedCopy {
+    int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
+    float x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<CroppedCopy> cropCopy(const RotatedCopy& copy, bool flipHorizontal, bool flipVertical,
+                                    Size image, Rect clip);
+
+// A corner of a textured polygon: where it lands on the target and where it reads the texture.
+struct TexturedPoint {
+    Vec2 position;
+    Vec2 uv;
+};
+
+// The part of a convex polygon (corners in order) inside the rectangle, with the texture
+// coordinates carried along; empty when nothing of it is inside. SDL's software renderer
+// overflows on quads millions of pixels across (a scene stretched for a banner that the host
+// got wrong), so such quads are cut to the target before they are drawn.
+std::vector<TexturedPoint> clipPolygon(const std::vector<TexturedPoint>& polygon, Rect clip);
+
 // The part of a w x h rectangle that a radial progress timer shows, as a fan around `centre`
 // (content coordinates): the first point is the centre, then the outline from twelve o'clock
 // clockwise (anticlockwise when reversed) to percentage / 100 of a full turn. Empty at 0 %.

@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/backends/sdl/sdl_blend.h"
@@ -69,7 +69,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool smoo
     : renderer_(renderer),
       surface_(surface),
       textures_(std::make_unique<SdlTextureStore>(renderer, smooth)),
-      texts_(std::make_unique<SdlTextCache>(renderer)) {}
+      texts_(std::make_unique<SdlTextCache>(renderer)),
+      batchQuads_(smooth) {}
 
 SdlRenderer::~SdlRenderer() {
     // Text textures and the store go before the renderer that owns their SDL textures.
@@ -93,7 +94,7 @@ void SdlRenderer::renderFrame(const DrawList& list, Size canvas) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawList(list, viewTransform(canvas, static_cast<float>(w), static_cast<float>(h)));
+    drawList(list, viewTransform(canvas, static_cast<float>(w), static_cast<float>(h)), w, h);
     SDL_RenderPresent(renderer_);
 }
 
@@ -111,7 +112,8 @@ std::optional<Image> SdlRenderer::renderToImage(const DrawList& list, Size canva
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawList(list, viewTransform(canvas, static_cast<float>(width), static_cast<float>(height)));
+    drawList(list, viewTransform(canvas, static_cast<float>(width), static_cast<float>(height)),
+             width, height);
 
     Image image;
     image.width = width;
@@ -154,7 +156,12 @@ void SdlRenderer::invalidate() {
     texts_->clearTexts();
 }
 
-void SdlRenderer::drawList(const DrawList& list, const Affine& view) {
+void SdlRenderer::drawList(const DrawList& list, const Affine& view, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    clip_ = Rect{{-1, -1}, {w + 2, h + 2}};
+    // Within a band as wide again as the target around it SDL draws fine; beyond it, cut.
+    guard_ = Rect{{-w, -h}, {3 * w, 3 * h}};
+    stretchLimit_ = 4 * std::max(w, h);
     for (const DrawCommand& command : list.commands()) {
         std::visit(
             [&](const auto& c) {
@@ -170,43 +177,119 @@ void SdlRenderer::drawList(const DrawList& list, const Affine& view) {
             },
             command);
     }
+    flushBatch();
 }
 
-void SdlRenderer::drawImage(SDL_Texture* texture, const Affine& m, Size image, Color4B color,
-                            bool flipX, bool flipY) {
-    if (color.a == 0)
+void SdlRenderer::flushBatch() {
+    if (batch_.indices.empty())
         return;
-    if (m.isSkewFree()) {
+    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batch_.texture, 255);
+    SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
+                       static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                       static_cast<int>(batch_.indices.size()));
+    batch_.vertices.clear();
+    batch_.indices.clear();
+}
+
+void SdlRenderer::addTriangles(SDL_Texture* texture, SDL_BlendMode blend,
+                               const std::vector<SDL_Vertex>& vertices,
+                               const std::vector<int>& indices) {
+    if (texture != batch_.texture || blend != batch_.blend) {
+        flushBatch();
+        batch_.texture = texture;
+        batch_.blend = blend;
+    }
+    bool inside = true;
+    for (const SDL_Vertex& v : vertices) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y))
+            return;  // nothing sensible to draw
+        inside = inside && guard_.containsPoint({v.position.x, v.position.y});
+    }
+    if (inside) {
+        const int base = static_cast<int>(batch_.vertices.size());
+        batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
+        for (int i : indices)
+            batch_.indices.push_back(base + i);
+        return;
+    }
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const SDL_Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]],
+                                        vertices[indices[i + 2]]};
+        addClipped(triangle, 3);
+    }
+}
+
+void SdlRenderer::addClipped(const SDL_Vertex* corners, int count) {
+    std::vector<TexturedPoint> polygon;
+    for (int i = 0; i < count; ++i) {
+        polygon.push_back({{corners[i].position.x, corners[i].position.y},
+                           {corners[i].tex_coord.x, corners[i].tex_coord.y}});
+    }
+    std::vector<TexturedPoint> kept = clipPolygon(polygon, clip_);
+    const int base = static_cast<int>(batch_.vertices.size());
+    for (const TexturedPoint& p : kept) {
+        batch_.vertices.push_back(vertex(p.position, corners[0].color, p.uv.x, p.uv.y));
+    }
+    for (int i = 1; i + 1 < static_cast<int>(kept.size()); ++i)
+        batch_.indices.insert(batch_.indices.end(), {base, base + i, base + i + 1});
+}
+
+bool SdlRenderer::tooStretched(const Affine& imageToTarget) const {
+    return std::max(std::hypot(imageToTarget.a, imageToTarget.b),
+                    std::hypot(imageToTarget.c, imageToTarget.d)) > stretchLimit_;
+}
+
+void SdlRenderer::drawImage(SDL_Texture* texture, SDL_BlendMode blend, const Affine& m, Size image,
+                            Color4B color, bool flipX, bool flipY) {
+    if (color.a == 0 || tooStretched(m))
+        return;
+    if (!batchQuads_ && m.isSkewFree()) {
         auto copy = placeRotatedCopy(m, image);
         if (!copy)
             return;
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
+        bool flipH = copy->flipHorizontal != flipX, flipV = copy->flipVertical != flipY;
         SDL_FRect dst{copy->x, copy->y, copy->width, copy->height};
-        SDL_FPoint centre{copy->width / 2, copy->height / 2};
-        int flip = SDL_FLIP_NONE;
-        if (copy->flipHorizontal != flipX)
-            flip |= SDL_FLIP_HORIZONTAL;
-        if (copy->flipVertical != flipY)
-            flip |= SDL_FLIP_VERTICAL;
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, copy->angle, &centre,
-                          static_cast<SDL_RendererFlip>(flip));
-        return;
+        SDL_Rect src{0, 0, static_cast<int>(image.width), static_cast<int>(image.height)};
+        bool inside = guard_.containsPoint({dst.x, dst.y}) &&
+                      guard_.containsPoint({dst.x + dst.w, dst.y + dst.h});
+        bool cropped = false;
+        if (!inside) {
+            if (auto crop = cropCopy(*copy, flipH, flipV, image, clip_)) {
+                src = {crop->srcX, crop->srcY, crop->srcWidth, crop->srcHeight};
+                dst = {crop->x, crop->y, crop->width, crop->height};
+                cropped = true;
+            } else if (std::fmod(std::fabs(copy->angle), 360.0) <= 1e-3) {
+                return;  // unturned and wholly outside
+            }
+        }
+        if (inside || cropped) {
+            flushBatch();
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_FPoint centre{dst.w / 2, dst.h / 2};
+            int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, cropped ? 0 : copy->angle, &centre,
+                              static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+        // Turned and reaching far outside: cut as geometry below.
     }
-    // Skewed: two triangles, tinted through the vertex colours.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    // Two triangles, tinted through the vertex colours.
     float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
     float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
     SDL_Color tint = toSdl(color);
-    std::array<SDL_Vertex, 4> quad{
-        vertex(m.apply({0, 0}), tint, u0, v0),
-        vertex(m.apply({image.width, 0}), tint, u1, v0),
-        vertex(m.apply({image.width, image.height}), tint, u1, v1),
-        vertex(m.apply({0, image.height}), tint, u0, v1),
-    };
-    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, quad.data(), 4, kQuadIndices, 6);
+    static const std::vector<int> kQuadIndices = {0, 1, 2, 0, 2, 3};
+    addTriangles(texture, blend,
+                 {
+                     vertex(m.apply({0, 0}), tint, u0, v0),
+                     vertex(m.apply({image.width, 0}), tint, u1, v0),
+                     vertex(m.apply({image.width, image.height}), tint, u1, v1),
+                     vertex(m.apply({0, image.height}), tint, u0, v1),
+                 },
+                 kQuadIndices);
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
@@ -215,9 +298,9 @@ void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
     SDL_Texture* texture = textures_->textureFor(*sprite.texture);
     if (texture == nullptr)
         return;
-    SDL_SetTextureBlendMode(texture, blendModeFor(sprite.blend));
-    drawImage(texture, imageToTarget(view * sprite.transform, sprite.size), sprite.size,
-              sprite.color, sprite.flipX, sprite.flipY);
+    drawImage(texture, blendModeFor(sprite.blend),
+              imageToTarget(view * sprite.transform, sprite.size), sprite.size, sprite.color,
+              sprite.flipX, sprite.flipY);
 }
 
 void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view) {
@@ -252,6 +335,8 @@ void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view)
         return;
 
     Affine toTarget = view * sprite.transform;
+    if (tooStretched(imageToTarget(toTarget, size)))
+        return;
     SDL_Color tint = toSdl(sprite.color);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(points.size());
@@ -263,11 +348,7 @@ void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view)
             v = 1.0f - v;
         vertices.push_back(vertex(toTarget.apply(p), tint, u, v));
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, blendModeFor(sprite.blend));
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    addTriangles(texture, blendModeFor(sprite.blend), vertices, indices);
 }
 
 void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
@@ -278,8 +359,9 @@ void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
     // The rendered text sits in the middle of the label's content rectangle.
     Affine centred{
         1, 0, 0, 1, (text.size.width - image.width) / 2, (text.size.height - image.height) / 2};
-    drawImage(made->texture, imageToTarget(view * text.transform * centred, image), image,
-              text.color, false, false);
+    drawImage(made->texture, SDL_BLENDMODE_BLEND,
+              imageToTarget(view * text.transform * centred, image), image, text.color, false,
+              false);
 }
 
 void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& view) {
@@ -294,7 +376,10 @@ void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& vi
     std::vector<int> indices;
     vertices.reserve(particles.particles.size() * 4);
     indices.reserve(particles.particles.size() * 6);
+    const float texels = std::max(particles.texture->size.width, particles.texture->size.height);
     for (const ParticleQuad& q : particles.particles) {
+        if (texels > 0 && q.size / texels > stretchLimit_)
+            continue;
         float half = q.size / 2;
         float rad = degreesToRadians(q.rotation);
         float c = std::cos(rad), s = std::sin(rad);
@@ -310,11 +395,7 @@ void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& vi
         vertices.push_back(vertex(corner(-half, -half), color, 0, 1));
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, blendModeFor(particles.blend));
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    addTriangles(texture, blendModeFor(particles.blend), vertices, indices);
 }
 
 }  // namespace engine::sdl

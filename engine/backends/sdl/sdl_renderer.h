@@ -3,11 +3,16 @@
 // offscreen software surface (headless runs and screenshots, no display needed). The design
 // canvas is stretched to the target by exact fit, x and y independently.
 //
-// Sprites that do not skew are drawn with SDL_RenderCopyEx (several times cheaper in software
-// than geometry); skewed sprites, progress timers and particles go through SDL_RenderGeometry.
+// On the software renderer, sprites that do not skew are drawn with SDL_RenderCopyEx (several
+// times cheaper there than geometry); skewed sprites, progress timers and particles go through
+// SDL_RenderGeometry. On an accelerated renderer every quad is geometry, and consecutive quads of
+// one texture and blend go out as one SDL_RenderGeometry call: one draw call for a whole crowd
+// of sprites where a copy each costs a call each. Quads reaching far outside the target are cut
+// to it first.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -37,22 +42,47 @@ class SdlRenderer : public Renderer {
 
     // SDL's name of the renderer in use ("software", "opengl", ...).
     std::string backendName() const;
+    // Whether quads are batched as geometry (on by default where the renderer is accelerated).
+    void setQuadBatching(bool on) { batchQuads_ = on; }
+    bool quadBatching() const { return batchQuads_; }
+    // The SDL renderer underneath, for drawing beside the engine (the bench's bare loop).
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
 
   private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool smooth);
-    void drawList(const DrawList& list, const Affine& view);
+    // Consecutive triangles of one texture and blend, drawn as one SDL_RenderGeometry call.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    void drawList(const DrawList& list, const Affine& view, int width, int height);
     void drawSprite(const SpriteDraw& sprite, const Affine& view);
     void drawProgress(const ProgressDraw& progress, const Affine& view);
     void drawText(const TextDraw& text, const Affine& view);
     void drawParticles(const ParticlesDraw& particles, const Affine& view);
     // Draws a whole texture through an image-to-target transform, tinted.
-    void drawImage(SDL_Texture* texture, const Affine& imageToTarget, Size image, Color4B color,
-                   bool flipX, bool flipY);
+    void drawImage(SDL_Texture* texture, SDL_BlendMode blend, const Affine& imageToTarget,
+                   Size image, Color4B color, bool flipX, bool flipY);
+    // Adds triangles (indices into `vertices`, one colour each) to the batch, cutting those that
+    // reach far outside the target; a change of texture or blend draws the batch first.
+    void addTriangles(SDL_Texture* texture, SDL_BlendMode blend,
+                      const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    void addClipped(const SDL_Vertex* corners, int count);
+    // Whether one image pixel would cover more than a few targets: a smear, and more than SDL's
+    // software renderer can map without reading outside the texture. Such images are skipped.
+    bool tooStretched(const Affine& imageToTarget) const;
+    void flushBatch();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // the offscreen target, null for a window
     std::unique_ptr<SdlTextureStore> textures_;
     std::unique_ptr<SdlTextCache> texts_;
+    bool batchQuads_;
+    Batch batch_;
+    Rect clip_, guard_;       // the target, and the band around it that needs no cutting
+    float stretchLimit_ = 0;  // target pixels per image pixel
 };
 
 }  // namespace engine::sdl

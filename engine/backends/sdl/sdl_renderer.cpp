@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/backends/sdl/sdl_blend.h"
@@ -159,6 +160,7 @@ void SdlRenderer::invalidate() {
 void SdlRenderer::drawList(const DrawList& list, const Affine& view, int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     clip_ = Rect{{-1, -1}, {w + 2, h + 2}};
+    lastTexture_ = nullptr;  // the list holds the textures it names while it is drawn
     // Within a band as wide again as the target around it SDL draws fine; beyond it, cut.
     guard_ = Rect{{-w, -h}, {3 * w, 3 * h}};
     stretchLimit_ = 4 * std::max(w, h);
@@ -194,8 +196,7 @@ void SdlRenderer::flushBatch() {
 }
 
 void SdlRenderer::addTriangles(SDL_Texture* texture, SDL_BlendMode blend,
-                               const std::vector<SDL_Vertex>& vertices,
-                               const std::vector<int>& indices) {
+                               std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     if (texture != batch_.texture || blend != batch_.blend) {
         flushBatch();
         batch_.texture = texture;
@@ -281,21 +282,29 @@ void SdlRenderer::drawImage(SDL_Texture* texture, SDL_BlendMode blend, const Aff
     float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
     float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
     SDL_Color tint = toSdl(color);
-    static const std::vector<int> kQuadIndices = {0, 1, 2, 0, 2, 3};
-    addTriangles(texture, blend,
-                 {
-                     vertex(m.apply({0, 0}), tint, u0, v0),
-                     vertex(m.apply({image.width, 0}), tint, u1, v0),
-                     vertex(m.apply({image.width, image.height}), tint, u1, v1),
-                     vertex(m.apply({0, image.height}), tint, u0, v1),
-                 },
-                 kQuadIndices);
+    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    const SDL_Vertex quad[4] = {
+        vertex(m.apply({0, 0}), tint, u0, v0),
+        vertex(m.apply({image.width, 0}), tint, u1, v0),
+        vertex(m.apply({image.width, image.height}), tint, u1, v1),
+        vertex(m.apply({0, image.height}), tint, u0, v1),
+    };
+    addTriangles(texture, blend, quad, kQuadIndices);
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+    // A crowd of sprites mostly shows one picture after another of the same.
+    if (&texture != lastTexture_) {
+        lastTexture_ = &texture;
+        lastSdlTexture_ = textures_->textureFor(texture);
+    }
+    return lastSdlTexture_;
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
     if (!sprite.texture)
         return;
-    SDL_Texture* texture = textures_->textureFor(*sprite.texture);
+    SDL_Texture* texture = textureFor(*sprite.texture);
     if (texture == nullptr)
         return;
     drawImage(texture, blendModeFor(sprite.blend),

@@ -11,6 +11,7 @@
 // to it first.
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,9 @@ class SdlRenderer : public Renderer {
     // Adds triangles (indices into `vertices`, one colour each) to the batch, cutting those that
     // reach far outside the target; a change of texture or blend draws the batch first.
     void addTriangles(SDL_Texture* texture, SDL_BlendMode blend,
-                      const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+                      std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    // The SDL copy of a texture, remembered for the next sprite that shows the same.
+    SDL_Texture* textureFor(const Texture& texture);
     void addClipped(const SDL_Vertex* corners, int count);
     // Whether one image pixel would cover more than a few targets: a smear, and more than SDL's
     // software renderer can map without reading outside the texture. Such images are skipped.
@@ -83,6 +86,8 @@ class SdlRenderer : public Renderer {
     Batch batch_;
     Rect clip_, guard_;       // the target, and the band around it that needs no cutting
     float stretchLimit_ = 0;  // target pixels per image pixel
+    const Texture* lastTexture_ = nullptr;
+    SDL_Texture* lastSdlTexture_ = nullptr;
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 # Tumblekin's front door.
 #   make play   set up what is missing, build, make the placeholder assets, open the game
-#   make test   set up what is missing, build with sanitizers, run every test
+#   make test   set up what is missing, build with sanitizers, run every test; then build the
+#               library without SDL (as a phone builds it) and run its tests
 #   make build  the Release tree in build/
 #   make bench  the benchmarks (Release)
 #   make fuzz   every fuzz target for FUZZ_SECONDS each (clang; FUZZ_TARGET=name runs one)
@@ -10,7 +11,8 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core espeak-ng default-jdk-headless
+  fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless \
+  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 
 # What `make fuzz` needs on top: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-dev
@@ -51,6 +53,10 @@ test-build: setup
 
 test: test-build
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	@# Without SDL it cannot make the placeholder pack: it plays on the one made above.
+	cmake -S . -B build-nosdl -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_BENCH=OFF -DTUMBLEKIN_ASSET_DIR=$(CURDIR)/build-test/assets
+	cmake --build build-nosdl -j $(JOBS)
+	cd build-nosdl && ctest --output-on-failure -j $(JOBS)
 
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -110,4 +116,4 @@ fuzz: setup fuzz-setup
 	echo "Fuzzing found nothing in $(FUZZ_SECONDS) s a target."
 
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-test build-nosdl build-fuzz

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 
 namespace tumblekin::desktop {
 
@@ -13,14 +12,9 @@ float benchScale(double t) {
     return static_cast<float>(phase < 1 ? 1.5 - phase : 0.5 + (phase - 1));
 }
 
-void waitForFrame(SDL_Renderer* renderer) {
-    SDL_Rect one{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-}
-
-double timeBareCopies(SDL_Renderer* renderer, SDL_Texture* texture,
+double timeBareCopies(engine::sdl::SdlRenderer& engineRenderer, SDL_Texture* texture,
                       const std::vector<BenchSprite>& sprites, double start, int frames) {
+    SDL_Renderer* renderer = engineRenderer.sdlRenderer();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const float sx = static_cast<float>(w) / 1024, sy = static_cast<float>(h) / 768;
@@ -41,7 +35,7 @@ double timeBareCopies(SDL_Renderer* renderer, SDL_Texture* texture,
             SDL_RenderCopyExF(renderer, texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderPresent(renderer);
-        waitForFrame(renderer);
+        engineRenderer.finish();
     }
     std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - began;
     return spent.count() / frames;

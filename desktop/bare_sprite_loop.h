@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/math.h"
 
 namespace tumblekin::desktop {
@@ -20,14 +21,10 @@ struct BenchSprite {
 // and back up to 1.5, a second each way (scale-to actions in a repeated sequence).
 float benchScale(double seconds);
 
-// Waits until the renderer has drawn what it was given: a graphics driver may hand frames to
-// threads of its own and return at once, and a bench should time the drawing, not the handing.
-void waitForFrame(SDL_Renderer* renderer);
-
 // Draws `frames` frames of the sprites (64 points, opacity 160) on a 1024 x 768 canvas that
 // fills the renderer's output, starting at game time `start`, 1/60 s a frame, presents each
-// and waits for it. The milliseconds a frame took.
-double timeBareCopies(SDL_Renderer* renderer, SDL_Texture* texture,
+// and waits for it as the engine's frames are waited for. The milliseconds a frame took.
+double timeBareCopies(engine::sdl::SdlRenderer& engineRenderer, SDL_Texture* texture,
                       const std::vector<BenchSprite>& sprites, double start, int frames);
 
 }  // namespace tumblekin::desktop

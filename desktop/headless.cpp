@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "desktop/desktop_host.h"
+#include "desktop/drawing.h"
 #include "desktop/launch.h"
 #include "desktop/script.h"
-#include "engine/backends/sdl/sdl_renderer.h"
 
 namespace tumblekin::desktop {
 
@@ -61,15 +61,16 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::o
     std::error_code ec;
     std::filesystem::create_directories(writable, ec);
 
-    auto renderer = engine::sdl::SdlRenderer::offscreen(kSurfaceWidth, kSurfaceHeight, &error);
-    if (!renderer)
+    Drawing drawing = drawingOffscreen(options.renderer, kSurfaceWidth, kSurfaceHeight, &error);
+    if (!drawing.renderer)
         return nullptr;
+    game->drawingContext_ = drawing.context;
     engine::EngineConfig config;
     config.assetDir = options.assets;
     config.writableDir = writable;
     config.seed = options.seed.value_or(1);
     config.language = options.language;
-    config.renderer = std::move(renderer);
+    config.renderer = std::move(drawing.renderer);
     config.host = std::make_unique<DesktopHostBackend>(
         DesktopHostSettings{writable, options.hostMissing, &hostOut, nullptr, nullptr});
     config.echoLog = false;  // log lines are in the `events` output

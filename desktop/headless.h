@@ -42,6 +42,8 @@ class HeadlessGame {
     std::filesystem::path scratch_;  // removed with the game; empty when --writable was given
     LaunchSettings launch_;
     std::filesystem::path out_;
+    std::shared_ptr<void>
+        drawingContext_;  // the GL context, when there is one: outlives the engine
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -113,6 +114,7 @@ const VariableValues kVariableValues[] = {
 struct Target {
     engine::Rect box;
     int weight;
+    bool button;
 };
 
 // The visible pictures and buttons whose centre is on the screen; buttons count four times.
@@ -125,7 +127,7 @@ void collectTargets(const engine::Node& node, std::vector<Target>& out) {
         engine::Vec2 c = box.center();
         if (c.x >= 0 && c.x <= kCanvasWidth && c.y >= 0 && c.y <= kCanvasHeight &&
             box.size.width > 0 && box.size.height > 0) {
-            out.push_back({box, button ? 4 : 1});
+            out.push_back({box, button ? 4 : 1, button});
         }
     }
     for (const engine::Node* child : node.children())
@@ -204,11 +206,16 @@ class Monkey {
     engine::Vec2 anywhere() {
         return round({random_.uniformReal(0, kCanvasWidth), random_.uniformReal(0, kCanvasHeight)});
     }
-    // A point on a picture or button on the screen (buttons first), else anywhere.
-    engine::Vec2 somewhere() {
+    // A point on a picture or button on the screen (buttons first), else anywhere; with
+    // `buttonsOnly`, on a button when there is one.
+    engine::Vec2 somewhere(bool buttonsOnly = false) {
         std::vector<Target> targets;
         if (engine::Scene* scene = engine_.director().runningScene())
             collectTargets(*scene, targets);
+        if (buttonsOnly &&
+            std::any_of(targets.begin(), targets.end(), [](const Target& t) { return t.button; })) {
+            std::erase_if(targets, [](const Target& t) { return !t.button; });
+        }
         int total = 0;
         for (const Target& t : targets)
             total += t.weight;
@@ -235,13 +242,13 @@ class Monkey {
     }
     void tapTarget(std::vector<Command>& e) { tap(e, somewhere()); }
     void tapAnywhere(std::vector<Command>& e) { tap(e, anywhere()); }
-    // The same spot tapped in bursts with rests between, as a child pumps an exercise button.
+    // A button tapped in bursts with rests between, as a child pumps an exercise button.
     void hammer(std::vector<Command>& e) {
-        engine::Vec2 p = somewhere();
-        for (int burst = between(1, 6); burst > 0; --burst) {
-            for (int i = between(3, 14); i > 0; --i)
+        engine::Vec2 p = somewhere(true);
+        for (int burst = between(1, 8); burst > 0; --burst) {
+            for (int i = between(6, 14); i > 0; --i)
                 tap(e, p);
-            e.push_back(frames(between(0, 150)));
+            e.push_back(frames(between(30, 200)));
         }
     }
     void drag(std::vector<Command>& e) {

@@ -83,6 +83,7 @@ std::string usage() {
            "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
            "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE] [options]\n"
            "  tumblekin --bench N [--frames F]\n"
+           "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
            "  tumblekin --check-assets DIR\n";
 }
 
@@ -126,9 +127,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             continue;
         }
         static const std::set<std::string> kTakesValue = {
-            "--assets",      "--seed",     "--lang",         "--banner", "--window",
-            "--tracking-id", "--writable", "--script",       "--out",    "--host-missing",
-            "--bench",       "--frames",   "--check-assets", "--monkey", "--expect-scenes"};
+            "--assets",       "--seed",         "--lang",     "--banner",
+            "--window",       "--tracking-id",  "--writable", "--script",
+            "--out",          "--host-missing", "--bench",    "--frames",
+            "--check-assets", "--renderer",     "--monkey",   "--expect-scenes"};
         if (kTakesValue.count(flag) == 0)
             return fail("unknown option");
         auto v = value();
@@ -179,6 +181,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             monkey = true;
         } else if (flag == "--expect-scenes") {
             o.expectScenes = std::filesystem::path(*v);
+        } else if (flag == "--renderer") {
+            if (*v == "sdl") {
+                o.renderer = RendererKind::Sdl;
+            } else if (*v == "gles2") {
+                o.renderer = RendererKind::Gles2;
+            } else {
+                return fail("'" + *v + "' is not a renderer (sdl or gles2)");
+            }
         } else if (flag == "--check-assets") {
             o.mode = Mode::CheckAssets;
             o.checkAssetsDir = *v;

@@ -7,6 +7,7 @@
 //   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE]
 //                                                                     a seeded random player
 //   tumblekin --bench N [--frames F]                                  the sprite bench
+//   any of the first four with --renderer sdl|gles2 (default sdl)
 //   tumblekin --check-assets DIR                                      check an asset folder
 
 #include <cstdint>
@@ -20,6 +21,8 @@
 namespace tumblekin::desktop {
 
 enum class Mode { Window, Headless, Monkey, Bench, CheckAssets, Help };
+// SDL's own renderer, or the OpenGL ES 2 renderer that a phone draws with.
+enum class RendererKind { Sdl, Gles2 };
 
 struct Options {
     Mode mode = Mode::Window;
@@ -39,6 +42,7 @@ struct Options {
     int benchSprites = 0;
     int benchFrames = 300;
     std::filesystem::path checkAssetsDir;
+    RendererKind renderer = RendererKind::Sdl;
 };
 
 // What the options read from the environment.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -13,8 +14,10 @@
 #include <SDL_image.h>
 
 #include "desktop/bare_sprite_loop.h"
+#include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
 #include "engine/actions/actions.h"
+#include "engine/backends/gles2/png_codec.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/engine.h"
 #include "engine/nodes/layer.h"
@@ -28,7 +31,6 @@ namespace {
 constexpr int kWarmUpFrames = 30;
 constexpr int kSpriteSize = 64;
 constexpr const char* kSpriteFile = "bench_sprite.png";
-
 constexpr int kRounds = 5;
 
 // Sprites turn once in 1.5, 2, 2.5 or 3 s.
@@ -82,37 +84,120 @@ std::vector<BenchSprite> benchSprites(engine::Engine& e) {
 }
 
 // The bench picture as a plain SDL texture, sampled as the engine samples its own.
-SDL_Texture* bareTexture(SDL_Renderer* renderer, const std::string& rendererName,
-                         const std::filesystem::path& file) {
+SDL_Texture* bareTexture(engine::sdl::SdlRenderer& renderer, const std::filesystem::path& file) {
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (surface == nullptr)
         return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdlRenderer(), surface);
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
-        SDL_SetTextureScaleMode(
-            texture, rendererName == "software" ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(texture, renderer.backendName() == "software"
+                                             ? SDL_ScaleModeNearest
+                                             : SDL_ScaleModeLinear);
     }
     return texture;
 }
 
+// A 1024 x 768 window with the renderer, or an offscreen target when no window opens.
 struct BenchTarget {
     SDL_Window* window = nullptr;
-    std::unique_ptr<engine::sdl::SdlRenderer> renderer;
+    Drawing drawing;
+    ~BenchTarget() {
+        drawing = {};  // the renderer and its context before their window
+        if (window)
+            SDL_DestroyWindow(window);
+    }
 };
 
-BenchTarget openTarget() {
-    BenchTarget target;
-    target.window = SDL_CreateWindow("Tumblekin bench", SDL_WINDOWPOS_CENTERED,
-                                     SDL_WINDOWPOS_CENTERED, 1024, 768, 0);
-    if (target.window)
-        target.renderer = engine::sdl::SdlRenderer::forWindow(target.window, false);
-    if (!target.renderer) {
-        std::cerr << "bench: no window (" << SDL_GetError()
-                  << "): drawing to the offscreen software surface" << std::endl;
-        target.renderer = engine::sdl::SdlRenderer::offscreen(1024, 768);
+std::unique_ptr<BenchTarget> openTarget(RendererKind kind) {
+    auto target = std::make_unique<BenchTarget>();
+    std::string error;
+    target->window = SDL_CreateWindow("Tumblekin bench", SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, 1024, 768, windowFlagsFor(kind));
+    if (target->window)
+        target->drawing = drawingForWindow(target->window, kind, false, &error);
+    if (!target->drawing.renderer) {
+        std::cerr << "bench: no window (" << (target->window ? error : SDL_GetError())
+                  << "): drawing offscreen" << std::endl;
+        target->drawing = drawingOffscreen(kind, 1024, 768, &error);
+    }
+    if (!target->drawing.renderer) {
+        std::cerr << "bench: cannot draw at all: " << error << std::endl;
+        return nullptr;
     }
     return target;
+}
+
+// Milliseconds a frame (one step and one drawing, waited for) of the bench scene with that
+// renderer and, with SDL's, of the bare loop of copies in the same window; nullopt when it
+// cannot draw. Taken in turns over rounds, each figure the best of its rounds, so the machine's
+// drift touches both alike.
+struct Figures {
+    double ours = std::numeric_limits<double>::infinity();
+    std::optional<double> bare;
+};
+
+std::optional<Figures> measure(const Options& options, RendererKind kind,
+                               const std::filesystem::path& folder, std::string& rendererName) {
+    std::unique_ptr<BenchTarget> target = openTarget(kind);
+    if (!target)
+        return std::nullopt;
+    rendererName = target->drawing.name;
+    engine::EngineConfig config;
+    config.assetDir = folder;
+    config.writableDir = folder;
+    config.seed = options.seed.value_or(1);
+    config.renderer = std::move(target->drawing.renderer);
+    config.echoLog = false;
+    engine::Engine engine(std::move(config));
+    engine.director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
+    engine.director().runWithScene(benchScene(engine, options.benchSprites));
+
+    auto frame = [&engine] {
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+        }
+        engine.director().step(1.0f / 60);
+        engine.director().drawScene();
+        engine.renderer()->finish();
+    };
+    auto timeOurs = [&] {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < options.benchFrames; ++i)
+            frame();
+        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        return spent.count() / options.benchFrames;
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        frame();
+
+    // With SDL's renderer, the same sprites also drawn by hand, a copy each.
+    auto* sdl = kind == RendererKind::Sdl
+                    ? static_cast<engine::sdl::SdlRenderer*>(engine.renderer())
+                    : nullptr;
+    std::vector<BenchSprite> sprites = benchSprites(engine);
+    SDL_Texture* texture =
+        sdl != nullptr ? bareTexture(*sdl, std::filesystem::path(folder) / kSpriteFile) : nullptr;
+    auto timeBare = [&] {
+        return timeBareCopies(*sdl, texture, sprites, engine.director().time(),
+                              options.benchFrames);
+    };
+    Figures figures;
+    if (texture != nullptr) {
+        timeBare();  // its warm-up
+        figures.bare = std::numeric_limits<double>::infinity();
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        figures.ours = std::min(figures.ours, timeOurs());
+        if (texture != nullptr)
+            figures.bare = std::min(*figures.bare, timeBare());
+    }
+    if (texture != nullptr)
+        SDL_DestroyTexture(texture);
+    return figures;
+}
+
+const char* kindName(RendererKind kind) {
+    return kind == RendererKind::Gles2 ? "gles2" : "sdl";
 }
 
 }  // namespace
@@ -125,83 +210,39 @@ int runSpriteBench(const Options& options) {
         std::cerr << "tumblekin: cannot start SDL: " << sdl.error() << std::endl;
         return 1;
     }
-    BenchTarget target = openTarget();
-    if (!target.renderer) {
-        std::cerr << "bench: cannot draw at all: " << SDL_GetError() << std::endl;
-        return 1;
-    }
     std::string folder = (std::filesystem::temp_directory_path() / "tumblekin-bench-XXXXXX");
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
-    target.renderer->savePng(discImage(), std::filesystem::path(folder) / kSpriteFile);
-    std::string rendererName = target.renderer->backendName();
+    engine::gles2::writePngFile(discImage(), std::filesystem::path(folder) / kSpriteFile);
 
-    double ours = 0, bare = 0;
-    {
-        engine::EngineConfig config;
-        config.assetDir = folder;
-        config.writableDir = folder;
-        config.seed = options.seed.value_or(1);
-        config.renderer = std::move(target.renderer);
-        config.echoLog = false;
-        engine::Engine engine(std::move(config));
-        engine.director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
-        engine.director().runWithScene(benchScene(engine, options.benchSprites));
-
-        SDL_Renderer* sdlRenderer =
-            static_cast<engine::sdl::SdlRenderer*>(engine.renderer())->sdlRenderer();
-        auto frame = [&engine, sdlRenderer] {
-            for (SDL_Event e; SDL_PollEvent(&e);) {
-            }
-            engine.director().step(1.0f / 60);
-            engine.director().drawScene();
-            waitForFrame(sdlRenderer);
-        };
-        auto timeOurs = [&] {
-            auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < options.benchFrames; ++i)
-                frame();
-            std::chrono::duration<double, std::milli> spent =
-                std::chrono::steady_clock::now() - start;
-            return spent.count() / options.benchFrames;
-        };
-        for (int i = 0; i < kWarmUpFrames; ++i)
-            frame();
-
-        // The same sprites, drawn by hand with a copy each, in the same window.
-        std::vector<BenchSprite> sprites = benchSprites(engine);
-        SDL_Texture* texture =
-            bareTexture(sdlRenderer, rendererName, std::filesystem::path(folder) / kSpriteFile);
-        auto timeBare = [&] {
-            return timeBareCopies(sdlRenderer, texture, sprites, engine.director().time(),
-                                  options.benchFrames);
-        };
-        if (texture != nullptr)
-            timeBare();  // its warm-up
-        // Taken in turns, each figure the best of its rounds: the machine's own drift then
-        // touches both alike.
-        ours = bare = std::numeric_limits<double>::infinity();
-        for (int round = 0; round < kRounds; ++round) {
-            ours = std::min(ours, timeOurs());
-            if (texture != nullptr)
-                bare = std::min(bare, timeBare());
+    // The GLES2 renderer is measured against the default one in the same run.
+    std::vector<RendererKind> kinds{RendererKind::Sdl};
+    if (options.renderer == RendererKind::Gles2)
+        kinds.push_back(RendererKind::Gles2);
+    std::vector<double> figures;
+    for (RendererKind kind : kinds) {
+        std::string name;
+        std::optional<Figures> ms = measure(options, kind, folder, name);
+        if (!ms)
+            break;
+        figures.push_back(ms->ours);
+        std::cerr << "bench: renderer " << kindName(kind) << " (" << name << "), "
+                  << options.benchFrames << " frames a round, best of " << kRounds << " rounds"
+                  << std::endl;
+        std::printf("bench N=%d%s: %.3f ms/frame\n", options.benchSprites,
+                    kind == RendererKind::Gles2 ? " gles2" : "", ms->ours);
+        if (ms->bare) {
+            std::printf("bench N=%d bare SDL_RenderCopyEx: %.3f ms/frame\n", options.benchSprites,
+                        *ms->bare);
+            std::printf("bench N=%d sdl/bare: %.2f\n", options.benchSprites, ms->ours / *ms->bare);
         }
-        if (texture != nullptr)
-            SDL_DestroyTexture(texture);
     }
-    if (target.window)
-        SDL_DestroyWindow(target.window);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-
-    std::cerr << "bench: renderer " << rendererName << ", " << options.benchFrames
-              << " frames a round, best of " << kRounds << " rounds" << std::endl;
-    if (!std::isfinite(bare)) {
-        std::printf("bench N=%d: %.3f ms/frame\n", options.benchSprites, ours);
-        return 0;
-    }
-    std::printf("bench N=%d: %.3f ms/frame; bare SDL_RenderCopyEx: %.3f ms/frame; ratio %.2f\n",
-                options.benchSprites, ours, bare, ours / bare);
+    if (figures.size() != kinds.size())
+        return 1;
+    if (figures.size() == 2 && figures[0] > 0)
+        std::printf("bench N=%d gles2/sdl: %.2f\n", options.benchSprites, figures[1] / figures[0]);
     return 0;
 }
 

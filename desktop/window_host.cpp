@@ -5,9 +5,9 @@
 #include <map>
 
 #include "desktop/desktop_host.h"
+#include "desktop/drawing.h"
 #include "desktop/launch.h"
 #include "desktop/sdl_session.h"
-#include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/sdl_sound_backend.h"
 #include "engine/engine.h"
 
@@ -94,6 +94,8 @@ class WindowInput {
                 int w = 0, h = 0;
                 SDL_GetWindowSize(window_, &w, &h);
                 engine_.director().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
+                // The drawable may have more pixels than the window has points.
+                SDL_GL_GetDrawableSize(window_, &w, &h);
                 if (auto* r = engine_.renderer())
                     r->setSurfaceSize(w, h);
                 break;
@@ -185,17 +187,17 @@ int runWindow(const Options& options) {
         std::cerr << "tumblekin: cannot start SDL: " << sdl.error() << std::endl;
         return 1;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Tumblekin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow(
+        "Tumblekin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+        options.windowHeight, SDL_WINDOW_RESIZABLE | windowFlagsFor(options.renderer));
     if (window == nullptr) {
         std::cerr << "tumblekin: cannot open a window: " << SDL_GetError() << std::endl;
         return 1;
     }
     {
         std::string error;
-        auto renderer = engine::sdl::SdlRenderer::forWindow(window, true, &error);
-        if (!renderer) {
+        Drawing drawing = drawingForWindow(window, options.renderer, true, &error);
+        if (!drawing.renderer) {
             std::cerr << "tumblekin: " << error << std::endl;
             SDL_DestroyWindow(window);
             return 1;
@@ -220,7 +222,7 @@ int runWindow(const Options& options) {
         config.seed = options.seed.value_or(static_cast<std::uint32_t>(
             std::chrono::system_clock::now().time_since_epoch().count()));
         config.language = options.language;
-        config.renderer = std::move(renderer);
+        config.renderer = std::move(drawing.renderer);
         config.sound = std::make_unique<engine::sdl::SdlSoundBackend>();
         config.host = std::make_unique<DesktopHostBackend>(std::move(host));
 

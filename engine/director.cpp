@@ -97,9 +97,11 @@ void Director::drawScene() {
 }
 
 void Director::restoreGraphics() {
-    engine_.textures().releaseGpuCopies();
+    // The renderer first: copies let go after it has forgotten the dead context are not deleted
+    // through the new one, whose objects may already have the same names.
     if (Renderer* renderer = engine_.renderer())
         renderer->invalidate();
+    engine_.textures().releaseGpuCopies();
 }
 
 }  // namespace engine

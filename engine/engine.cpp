@@ -26,6 +26,7 @@ Engine::Engine(EngineConfig config)
       host_(config.host ? std::move(config.host) : std::make_unique<RecordingHostBackend>()),
       renderer_(std::move(config.renderer)),
       textures_(config.assetDir),
+      fonts_(config.assetDir),
       director_(std::make_unique<Director>(*this)) {
     events_.setClock([this] { return director_ ? director_->time() : 0.0; });
 }

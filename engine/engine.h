@@ -15,6 +15,7 @@
 #include "engine/events.h"
 #include "engine/key_dispatcher.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/font_lookup.h"
 #include "engine/resources/texture_cache.h"
 #include "engine/scheduler.h"
 #include "engine/services/host_calls.h"
@@ -51,6 +52,7 @@ class Engine {
     TouchDispatcher& touches() { return touches_; }
     KeyDispatcher& keys() { return keys_; }
     TextureCache& textures() { return textures_; }
+    FontLookup& fonts() { return fonts_; }
     SoundPlayer& sound() { return sound_; }
     SettingsStore& settings() { return settings_; }
     HostCalls& host() { return host_; }
@@ -90,6 +92,7 @@ class Engine {
     HostCalls host_;
     std::unique_ptr<Renderer> renderer_;
     TextureCache textures_;
+    FontLookup fonts_;
     NotificationCenter notifications_;
     Scheduler scheduler_;
     ActionManager actions_;

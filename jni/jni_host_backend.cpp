@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "Classes/shell/demo_class.h"
 #include "engine/services/log.h"
@@ -83,18 +85,32 @@ std::optional<Signature> parseSignature(std::string_view text) {
     return out;
 }
 
-bool takesTexts(const Signature& signature, std::size_t count) {
-    if (signature.parameters.size() != count)
+// Whether a value can be passed as a parameter of that JNI type.
+bool fits(std::string_view parameter, const engine::HostValue& value) {
+    if (parameter == "Ljava/lang/String;")
+        return std::holds_alternative<std::string>(value);
+    if (parameter == "I")
+        return std::holds_alternative<std::int32_t>(value);
+    if (parameter == "F")
+        return std::holds_alternative<float>(value);
+    if (parameter == "Z")
+        return std::holds_alternative<bool>(value);
+    return false;
+}
+
+bool takesValues(const Signature& signature, const std::vector<engine::HostValue>& values) {
+    if (signature.parameters.size() != values.size())
         return false;
-    for (std::string_view p : signature.parameters) {
-        if (p != "Ljava/lang/String;")
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!fits(signature.parameters[i], values[i]))
             return false;
     }
     return true;
 }
 
 // Invokes the method with the result type's JNI call; objects that come back are let go at once.
-void invoke(JNIEnv* env, const StaticMethod& m, char result, const jvalue* args) {
+// An int result is returned, every other result reads as 0.
+jint invoke(JNIEnv* env, const StaticMethod& m, char result, const jvalue* args) {
     jclass c = m.owner.get();
     switch (result) {
         case 'V':
@@ -117,8 +133,7 @@ void invoke(JNIEnv* env, const StaticMethod& m, char result, const jvalue* args)
             env->CallStaticShortMethodA(c, m.id, args);
             break;
         case 'I':
-            env->CallStaticIntMethodA(c, m.id, args);
-            break;
+            return env->CallStaticIntMethodA(c, m.id, args);
         case 'J':
             env->CallStaticLongMethodA(c, m.id, args);
             break;
@@ -131,38 +146,58 @@ void invoke(JNIEnv* env, const StaticMethod& m, char result, const jvalue* args)
         default:
             break;
     }
+    return 0;
 }
 
-// Looks the method up and calls it with the texts; false when the host lacks it or the call
-// cannot be made. A Java exception thrown by the host method is printed and cleared.
-bool callWithTexts(JNIEnv* env, const engine::HostMethod& method,
-                   const std::vector<std::string>& texts) {
+// Looks the method up and calls it with the values; nullopt when the host lacks it or the call
+// cannot be made. A Java exception thrown by the host method is printed and cleared (the call
+// then gives 0).
+std::optional<jint> callWithValues(JNIEnv* env, const engine::HostMethod& method,
+                                   const std::vector<engine::HostValue>& values) {
     std::optional<Signature> signature = parseSignature(method.signature);
-    if (!signature || !takesTexts(*signature, texts.size())) {
-        engine::log("Host call %s.%s skipped: signature %s does not take %zu texts",
+    if (!signature || !takesValues(*signature, values)) {
+        engine::log("Host call %s.%s skipped: signature %s does not take the %zu values given",
                     method.classPath.c_str(), method.name.c_str(), method.signature.c_str(),
-                    texts.size());
-        return false;
+                    values.size());
+        return std::nullopt;
     }
     std::optional<StaticMethod> found = findStaticMethod(env, method);
     if (!found)
-        return false;
+        return std::nullopt;
 
     std::vector<LocalRef<jstring>> strings;
-    std::vector<jvalue> args(texts.size());
-    strings.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        strings.emplace_back(env, env->NewStringUTF(texts[i].c_str()));
-        args[i].l = strings.back().get();
+    std::vector<jvalue> args(values.size());
+    strings.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::string>) {
+                    strings.emplace_back(env, env->NewStringUTF(v.c_str()));
+                    args[i].l = strings.back().get();
+                } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                    args[i].i = v;
+                } else if constexpr (std::is_same_v<T, float>) {
+                    args[i].f = v;
+                } else {
+                    args[i].z = v ? JNI_TRUE : JNI_FALSE;
+                }
+            },
+            values[i]);
     }
-    invoke(env, *found, signature->result, args.data());
+    jint result = invoke(env, *found, signature->result, args.data());
     if (env->ExceptionCheck()) {
         env->ExceptionDescribe();
         env->ExceptionClear();
         engine::log("Host method %s.%s threw; the game goes on", method.classPath.c_str(),
                     method.name.c_str());
+        return 0;
     }
-    return true;
+    return result;
+}
+
+std::vector<engine::HostValue> asValues(const std::vector<std::string>& texts) {
+    return {texts.begin(), texts.end()};
 }
 
 }  // namespace
@@ -182,16 +217,24 @@ bool JniHostBackend::hasStaticMethod(const engine::HostMethod& method) {
 void JniHostBackend::callStatic(const engine::HostMethod& method,
                                 const std::vector<std::string>& args) {
     if (JNIEnv* e = env())
-        callWithTexts(e, method, args);
+        callWithValues(e, method, asValues(args));
+}
+
+std::optional<std::int32_t> JniHostBackend::callStaticWithValues(
+    const engine::HostMethod& method, const std::vector<engine::HostValue>& args) {
+    JNIEnv* e = env();
+    if (e == nullptr)
+        return std::nullopt;
+    return callWithValues(e, method, args);
 }
 
 void JniHostBackend::showMessageBox(const std::string& title, const std::string& text) {
     JNIEnv* e = env();
     if (e == nullptr)
         return;
-    callWithTexts(e,
-                  {kHostBridgeClass, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V"},
-                  {title, text});
+    callWithValues(e,
+                   {kHostBridgeClass, "showMessageBox", "(Ljava/lang/String;Ljava/lang/String;)V"},
+                   {title, text});
 }
 
 }  // namespace tumblekin::jni

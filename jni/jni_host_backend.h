@@ -20,6 +20,9 @@ class JniHostBackend : public engine::HostBackend {
     // The result type in the signature picks the JNI call; an object result is dropped.
     void callStatic(const engine::HostMethod& method,
                     const std::vector<std::string>& args) override;
+    // Strings, ints, floats and booleans as the signature's parameters; an int result comes back.
+    std::optional<std::int32_t> callStaticWithValues(
+        const engine::HostMethod& method, const std::vector<engine::HostValue>& args) override;
     // Shown by the bridge class's static showMessageBox(String title, String text), when the
     // host has one.
     void showMessageBox(const std::string& title, const std::string& text) override;

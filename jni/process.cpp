@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/backends/host/host_sound_backend.h"
 #include "engine/services/log.h"
 #include "jni/jni_host_backend.h"
 
@@ -25,7 +26,8 @@ std::unique_ptr<engine::Engine> newEngine(const HostPaths& paths) {
         config.language = paths.language;
     config.seed = std::random_device{}();  // every run of the game plays its own rhythm
     config.host = std::make_unique<JniHostBackend>(process().vm);
-    // Headless on the JVM: the host draws nothing of ours and the sound is silent.
+    config.sound = std::make_unique<engine::HostSoundBackend>(kHostSoundClass);
+    // The renderer comes with the first surface (nativeInit).
     return std::make_unique<engine::Engine>(std::move(config));
 }
 

@@ -13,6 +13,9 @@
 
 namespace tumblekin::jni {
 
+// The host's sound class: SoundPool effects and MediaPlayer music (jni/README.md).
+inline constexpr const char* kHostSoundClass = "com/orvanta/tumblekin/TumblekinSound";
+
 struct Process {
     JavaVM* vm = nullptr;
     std::unique_ptr<engine::Engine> engine;

@@ -12,6 +12,7 @@
 #include "Classes/shell/start_entry.h"
 #include "engine/touch_dispatcher.h"
 #include "jni/process.h"
+#include "jni/surface.h"
 
 namespace {
 
@@ -56,17 +57,21 @@ JNIEXPORT void JNICALL Java_com_orvanta_tumblekin_TumblekinRenderer_nativeSetPat
 JNIEXPORT void JNICALL Java_com_orvanta_tumblekin_TumblekinRenderer_nativeInit(JNIEnv*, jclass,
                                                                                jint width,
                                                                                jint height) {
-    tumblekin::jni::ensureEngine();
+    engine::Engine& e = tumblekin::jni::ensureEngine();
+    // The renderer first: the splash's labels are measured with its fonts as they are built.
+    tumblekin::jni::attachSurface(e, width, height);
     tumblekin::startEntry(width, height, tumblekin::jni::process().launch);
 }
 
-// One main-loop step; the host passes the seconds since the previous frame.
+// One main-loop step, then the frame drawn into the surface; the host passes the seconds since
+// the previous frame and swaps the buffers afterwards.
 JNIEXPORT void JNICALL Java_com_orvanta_tumblekin_TumblekinRenderer_nativeRender(JNIEnv*, jclass,
                                                                                  jfloat seconds) {
     engine::Engine* e = engineFor("nativeRender");
     if (e == nullptr || !e->director().hasView())
         return;
     e->director().step(std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f);
+    e->director().drawScene();
 }
 
 JNIEXPORT void JNICALL Java_com_orvanta_tumblekin_TumblekinRenderer_nativeTouchesBegin(

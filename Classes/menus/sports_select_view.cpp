@@ -4,6 +4,10 @@
 
 #include "Classes/menus/choose_activity_view.h"
 #include "Classes/menus/scene_holding.h"
+#include "Classes/sports/basket_ball_play_area.h"
+#include "Classes/sports/foot_ball_play_area.h"
+#include "Classes/sports/rugby_play_area.h"
+#include "Classes/sports/tennis_play_area.h"
 
 namespace tumblekin {
 
@@ -20,10 +24,10 @@ constexpr std::array kSteps = {NotHomeScreen, SendScreen, EnableBackKey,
 // clang-format off
 const std::array<ChooserButton, 5> kButtons = {{
     // tag  image                               position    scale sound                   operation          destination
-    {101, "sports_select_basketball_btn.png", {300, 480}, Full, "Football.m4a",          "basketballAction", {"FootBall_PlayArea"}},
-    {102, "sports_select_rugby_btn.png",      {600, 480}, Full, "Rugby.m4a",             "rugbyAction",      {"Rugby_PlayArea"}},
-    {103, "sports_select_teniss_btn.png",     {400, 250}, Full, "Tennis.m4a",            "tenissAction",     {"Tennis_PlayArea"}},
-    {104, "sports_select_vollyball_btn.png",  {700, 250}, Full, "Basketball.m4a",        "vollyballAction",  {"BasketBall_PlayArea"}},
+    {101, "sports_select_basketball_btn.png", {300, 480}, Full, "Football.m4a",          "basketballAction", {"FootBall_PlayArea", &FootBall_PlayArea::scene}},
+    {102, "sports_select_rugby_btn.png",      {600, 480}, Full, "Rugby.m4a",             "rugbyAction",      {"Rugby_PlayArea", &Rugby_PlayArea::scene}},
+    {103, "sports_select_teniss_btn.png",     {400, 250}, Full, "Tennis.m4a",            "tenissAction",     {"Tennis_PlayArea", &Tennis_PlayArea::scene}},
+    {104, "sports_select_vollyball_btn.png",  {700, 250}, Full, "Basketball.m4a",        "vollyballAction",  {"BasketBall_PlayArea", &BasketBall_PlayArea::scene}},
     {105, "food_select_back_btn.png",         {860, 500}, Mean, "Play area Button.m4a",  "backAction",       {"ChooseActivityView", &ChooseActivityView::scene}},
 }};
 // clang-format on

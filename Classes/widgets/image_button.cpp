@@ -37,4 +37,14 @@ void setButtonImage(MenuItemImage& item, const std::string& image) {
     item.setSelectedImage(Sprite::create(image));
 }
 
+void setButtonsEnabled(std::span<const ImageButton> buttons, bool enabled) {
+    for (const ImageButton& button : buttons)
+        button.menu->setEnabled(enabled);
+}
+
+void setButtonsOpacity(std::span<const ImageButton> buttons, std::uint8_t opacity) {
+    for (const ImageButton& button : buttons)
+        button.item->setOpacity(opacity);
+}
+
 }  // namespace tumblekin

@@ -2,6 +2,8 @@
 // An image button alone in a menu of its own, the way every button of the game is built: the
 // same file for the normal and the selected image, a handler, a tag, the menu at a position.
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/nodes/menu.h"
@@ -30,5 +32,9 @@ ImageButton addMenuButton(engine::Node& parent, const ImageButtonSpec& spec,
                           engine::MenuItem::Handler handler);
 // Sets both pictures of an image button to new sprites of `image`.
 void setButtonImage(engine::MenuItemImage& item, const std::string& image);
+// Switches the buttons' menus on or off.
+void setButtonsEnabled(std::span<const ImageButton> buttons, bool enabled);
+// Sets the buttons' own opacity (their menus stay as they are).
+void setButtonsOpacity(std::span<const ImageButton> buttons, std::uint8_t opacity);
 
 }  // namespace tumblekin

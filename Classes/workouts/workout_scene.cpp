@@ -1,13 +1,15 @@
 #include "Classes/workouts/workout_scene.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
 #include "Classes/menus/food_select_view.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/widgets/bounce.h"
+#include "Classes/widgets/cheers.h"
 #include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/pictures.h"
 #include "Classes/workouts/level_complete_screen.h"
 #include "Classes/workouts/level_failed_screen.h"
 #include "engine/actions/actions.h"
@@ -30,45 +32,12 @@ constexpr const char* kEncouragements[] = {
     "Give your best.m4a",          "You are a power house.m4a",
     "You have done a fab job.m4a",
 };
-constexpr const char* kCheers[] = {
-    "Great effort.m4a",
-    "Great 2.m4a",
-    "Superb.m4a",
-    "Sweet.m4a",
-    "Outstanding performance.m4a",
-    "Excelent.m4a",
-    "Awesome.m4a",
-    "Fantastic Work.m4a",
-    "Alright you did it.m4a",
-    "nicely done.m4a",
-};
 constexpr const char* kRefusals[] = {"wrong.m4a", "No.m4a", "Refuse_2.m4a", "refusal.m4a"};
-
-std::string numbered(const char* pattern, int n) {
-    char name[128];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
-// A sprite at a design point, scaled by the design factors, added at z-order 0.
-Sprite* addPicture(Node& parent, const std::string& image, Vec2 at) {
-    Sprite* sprite = parent.addChild(Sprite::create(image));
-    Vec2 f = designFactors();
-    sprite->setScale(f.x, f.y);
-    sprite->setPosition(at);
-    return sprite;
-}
 
 void runFrames(Sprite& character, std::vector<std::string> frames, float perFrame) {
     if (frames.empty())
         return;
     character.runAction(Animate::create({std::move(frames), perFrame, 1}));
-}
-
-std::unique_ptr<Sequence> bounceTo(float seconds, Vec2 factors, float times) {
-    return Sequence::create(
-        EaseBackOut::create(ScaleTo::create(seconds, times * factors.x, times * factors.y)),
-        EaseBackOut::create(ScaleTo::create(0.1f, factors.x, factors.y)));
 }
 
 }  // namespace
@@ -173,7 +142,7 @@ void WorkoutScene::countRepetition() {
     --repetitionCounter_;
     counter_->setTexture(numbered("workout_counter_%d.png", repetitionCounter_));
     counter_->stopAllActions();
-    counter_->runAction(bounceTo(0.2f, designFactors(), 1.2f));
+    counter_->runAction(bounceTo(0.2f, 1.2f));
     if (health_value > 10) {
         health_value -= 10;
         GaugeBars& bars = chrome_.bars();
@@ -329,7 +298,7 @@ void WorkoutScene::Random_Sound_Call() {
 }
 
 void WorkoutScene::Sound_Complete_Call() {
-    sound().playEffect(kCheers[random32() % 10]);
+    playRandomCheer();
 }
 
 void WorkoutScene::Sound_Not_Complete_Call() {
@@ -373,11 +342,6 @@ void WorkoutScene::onTouchesMoved(const std::vector<Touch*>& touches) {
 void WorkoutScene::moveMarker(float seconds, float y) {
     marker_->stopAllActions();
     marker_->runAction(MoveTo::create(seconds, {kMarkerX, y}));
-}
-
-void WorkoutScene::pulseForever(Node& node, float times) {
-    node.stopAllActions();
-    node.runAction(RepeatForever::create(bounceTo(0.2f, designFactors(), times)));
 }
 
 std::vector<std::string> WorkoutScene::upFrames(int f) const {

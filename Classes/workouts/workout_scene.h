@@ -60,7 +60,6 @@ class WorkoutScene : public engine::Layer {
     void showEnergy();
     void stopPedalling();
     void moveMarker(float seconds, float y);
-    void pulseForever(engine::Node& node, float factor);
     void playCollapse();
     std::vector<std::string> upFrames(int f) const;
     std::vector<std::string> downFrames(int f) const;

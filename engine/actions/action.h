@@ -19,7 +19,8 @@ class Action {
     virtual bool isDone() const = 0;
     // Advances by dt seconds of game time.
     virtual void step(float dt) = 0;
-    // Applies progress t in [0, 1] (after easing).
+    // Applies progress t: 0 at the start, exactly 1 when the action's time ends; an easing
+    // may take it below 0 or past 1 on the way (back easings overshoot).
     virtual void update(float) {}
     Node* target() const { return target_; }
     int tag() const { return tag_; }

@@ -29,10 +29,9 @@ void Animate::update(float t) {
     if (!sprite)
         return;
     const int total = frames * static_cast<int>(std::max(1u, animation_.loops));
-    int index =
-        std::min(total - 1, static_cast<int>(std::floor(t * static_cast<float>(total) + 1e-4f)));
-    if (t >= 1.0f)
-        index = total - 1;
+    // An easing may take t outside 0..1: stay on the first or the last frame then.
+    const int index = std::clamp(
+        static_cast<int>(std::floor(t * static_cast<float>(total) + 1e-4f)), 0, total - 1);
     if (index == shown_)
         return;
     shown_ = index;

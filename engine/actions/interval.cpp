@@ -1,19 +1,21 @@
 #include "engine/actions/interval.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/nodes/node.h"
 
 namespace engine {
 
-std::unique_ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
-    return std::unique_ptr<MoveBy>(new MoveBy(duration, delta));
-}
-
 namespace {
 
 PointD toDouble(Vec2 v) {
     return {v.x, v.y};
+}
+
+// From a towards b by t; exactly b at t = 1, beyond b for t > 1.
+double along(double a, double b, float t) {
+    return a + (b - a) * static_cast<double>(t);
 }
 
 // Whatever else moved the node since our last step stays: position actions stack.
@@ -31,6 +33,10 @@ Vec2 placeAt(Node& target, double x, double y) {
 
 }  // namespace
 
+std::unique_ptr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
+    return std::unique_ptr<MoveBy>(new MoveBy(duration, toDouble(delta)));
+}
+
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     previous_ = target->position();
@@ -40,8 +46,8 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(float t) {
     addOutsideChange(*target_, previous_, offset_);
-    previous_ = placeAt(*target_, start_.x + offset_.x + static_cast<double>(delta_.x) * t,
-                        start_.y + offset_.y + static_cast<double>(delta_.y) * t);
+    previous_ = placeAt(*target_, start_.x + delta_.x * static_cast<double>(t) + offset_.x,
+                        start_.y + delta_.y * static_cast<double>(t) + offset_.y);
 }
 
 std::unique_ptr<MoveTo> MoveTo::create(float duration, Vec2 destination) {
@@ -50,21 +56,11 @@ std::unique_ptr<MoveTo> MoveTo::create(float duration, Vec2 destination) {
 
 void MoveTo::startWithTarget(Node* target) {
     MoveBy::startWithTarget(target);
-    delta_ = end_ - target->position();
-}
-
-void MoveTo::update(float t) {
-    if (t < 1.0f) {
-        MoveBy::update(t);
-        return;
-    }
-    // The last step lands on the destination exactly (plus what other actions added).
-    addOutsideChange(*target_, previous_, offset_);
-    previous_ = placeAt(*target_, end_.x + offset_.x, end_.y + offset_.y);
+    delta_ = {end_.x - start_.x, end_.y - start_.y};
 }
 
 std::unique_ptr<JumpBy> JumpBy::create(float duration, Vec2 delta, float height, int jumps) {
-    return std::unique_ptr<JumpBy>(new JumpBy(duration, delta, height, jumps));
+    return std::unique_ptr<JumpBy>(new JumpBy(duration, toDouble(delta), height, jumps));
 }
 
 void JumpBy::startWithTarget(Node* target) {
@@ -75,13 +71,12 @@ void JumpBy::startWithTarget(Node* target) {
 }
 
 void JumpBy::update(float t) {
-    double frac = std::fmod(static_cast<double>(t) * jumps_, 1.0);
-    if (t >= 1.0f)
-        frac = 0;
+    // Every hop ends on the line: the fraction of the current hop is 0 at t = 1.
+    const double frac = std::fmod(static_cast<double>(t) * jumps_, 1.0);
     const double hop = height_ * 4 * frac * (1 - frac);
     addOutsideChange(*target_, previous_, offset_);
-    previous_ = placeAt(*target_, start_.x + offset_.x + static_cast<double>(delta_.x) * t,
-                        start_.y + offset_.y + static_cast<double>(delta_.y) * t + hop);
+    previous_ = placeAt(*target_, start_.x + delta_.x * static_cast<double>(t) + offset_.x,
+                        start_.y + delta_.y * static_cast<double>(t) + offset_.y + hop);
 }
 
 std::unique_ptr<JumpTo> JumpTo::create(float duration, Vec2 destination, float height, int jumps) {
@@ -90,7 +85,7 @@ std::unique_ptr<JumpTo> JumpTo::create(float duration, Vec2 destination, float h
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
-    delta_ = end_ - target->position();
+    delta_ = {end_.x - start_.x, end_.y - start_.y};
 }
 
 std::unique_ptr<ScaleTo> ScaleTo::create(float duration, float scale) {
@@ -108,12 +103,9 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float t) {
-    // The last step lands exactly on the target, so "already at that scale" checks hold.
-    if (t >= 1.0f) {
-        target_->setScale(endX_, endY_);
-        return;
-    }
-    target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
+    // Exactly the target at t = 1, so "already at that scale" checks hold.
+    target_->setScale(static_cast<float>(along(startX_, endX_, t)),
+                      static_cast<float>(along(startY_, endY_, t)));
 }
 
 std::unique_ptr<RotateTo> RotateTo::create(float duration, float degrees) {
@@ -158,7 +150,8 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    float value = static_cast<float>(start_) + (static_cast<float>(end_) - start_) * t;
+    // An overshooting easing cannot go past fully clear or fully opaque.
+    const double value = std::clamp(along(start_, end_, t), 0.0, 255.0);
     target_->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
 }
 

@@ -2,6 +2,9 @@
 // Actions with a duration that change one property of their node.
 // Position actions stack: a move and a jump running together on one node add up, because each
 // applies only its own change since its previous step.
+// Every value follows its progress t wherever an easing takes it, beyond the target too (a
+// back-out easing overshoots and comes back); the sums are kept in double, so the action's last
+// step, at t = 1, lands exactly on the target.
 
 #include <memory>
 
@@ -22,18 +25,17 @@ class MoveBy : public ActionInterval {
     void update(float t) override;
 
   protected:
-    MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
-    // Start and offset are kept in double: parked nodes sit at 1e8, where a float is only
-    // good to 8 points, and a move from there must still land on its exact target.
-    Vec2 delta_, previous_;
-    PointD start_, offset_;
+    MoveBy(float duration, PointD delta) : ActionInterval(duration), delta_(delta) {}
+    // Kept in double: parked nodes sit at 1e8, where a float is only good to 8 points, and a
+    // move from there must still land on its exact target.
+    PointD delta_, start_, offset_;
+    Vec2 previous_;
 };
 
 class MoveTo : public MoveBy {
   public:
     static std::unique_ptr<MoveTo> create(float duration, Vec2 destination);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
 
   private:
     MoveTo(float duration, Vec2 destination) : MoveBy(duration, {}), end_(destination) {}
@@ -48,10 +50,10 @@ class JumpBy : public ActionInterval {
     void update(float t) override;
 
   protected:
-    JumpBy(float duration, Vec2 delta, float height, int jumps)
+    JumpBy(float duration, PointD delta, float height, int jumps)
         : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
-    Vec2 delta_, previous_;
-    PointD start_, offset_;
+    PointD delta_, start_, offset_;
+    Vec2 previous_;
     float height_;
     int jumps_;
 };

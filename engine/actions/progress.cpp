@@ -12,13 +12,16 @@ void ProgressTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     auto* timer = dynamic_cast<ProgressTimer*>(target);
     start_ = timer ? timer->percentage() : 0;
-    if (timer && timer->type() == ProgressType::Bar && start_ == 100)
+    if (start_ == 100)
         start_ = 0;
 }
 
 void ProgressTo::update(float t) {
     if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) {
-        timer->setPercentage(t >= 1.0f ? end_ : start_ + (end_ - start_) * t);
+        // Exactly the target at t = 1; an overshooting easing goes past it (the timer keeps
+        // itself within 0..100).
+        const double at = start_ + (static_cast<double>(end_) - start_) * static_cast<double>(t);
+        timer->setPercentage(static_cast<float>(at));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Progress-to on a progress timer: from its current percentage to a new one. A progress-to
-// started on a bar at exactly 100 % starts from 0 %, so a finished bar can be played again
-// (and its reverse in time drains it from full).
+// started on a timer at exactly 100 % (bar or radial) starts from 0 %, so a finished bar can be
+// played again (and its reverse in time drains it from full).
 
 #include <memory>
 

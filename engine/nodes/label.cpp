@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <system_error>
 
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
@@ -11,28 +10,6 @@
 namespace engine {
 
 namespace {
-
-bool isFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
-// The font as given in the asset folder, then with ".ttf", then the bundled fallback.
-std::filesystem::path findFont(const std::string& font) {
-    const std::filesystem::path& assets = current().assetDir();
-    if (!font.empty()) {
-        if (isFile(assets / font))
-            return assets / font;
-        if (isFile(assets / (font + ".ttf")))
-            return assets / (font + ".ttf");
-    }
-    if (isFile(kFallbackFontPath)) {
-        log("label: font '%s' not found, using '%s'", font.c_str(), kFallbackFontPath);
-        return kFallbackFontPath;
-    }
-    log("label: font '%s' not found and no fallback font at '%s'", font.c_str(), kFallbackFontPath);
-    return {};
-}
 
 std::size_t codePoints(std::string_view utf8) {
     // Every byte but the continuation bytes (10xxxxxx) starts a code point.
@@ -69,7 +46,7 @@ bool Label::init(const std::string& text, const std::string& font, float size) {
     text_ = text;
     fontName_ = font;
     fontSize_ = size;
-    fontPath_ = findFont(font);
+    useFont(font);
     relayout();
     return true;
 }
@@ -87,16 +64,22 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setFontName(const std::string& font) {
-    fontName_ = font;
-    fontPath_ = findFont(font);
+    useFont(font);
     relayout();
 }
 
+void Label::useFont(const std::string& font) {
+    fontName_ = font;
+    fontChain_ = current().fonts().chainFor(font);
+    fontPath_ = fontChain_.empty() ? std::filesystem::path{} : fontChain_.front();
+}
+
 void Label::relayout() {
+    lines_ = current().fonts().layout(text_, fontChain_);
     Renderer* renderer = current().renderer();
     std::optional<Size> measured;
     if (renderer != nullptr && !fontPath_.empty())
-        measured = renderer->measureText(text_, fontPath_, fontSize_);
+        measured = renderer->measureText(lines_, fontSize_);
     setContentSize(measured ? *measured : estimateTextSize(text_, fontSize_));
 }
 
@@ -104,7 +87,7 @@ void Label::draw(DrawList& out, const Affine& world) const {
     if (text_.empty() || fontPath_.empty())
         return;
     const Color3B c = color();
-    out.add(TextDraw{text_, fontPath_, fontSize_, world, contentSize(),
+    out.add(TextDraw{text_, fontPath_, lines_, fontSize_, world, contentSize(),
                      Color4B{c.r, c.g, c.b, opacity()}});
 }
 

@@ -179,6 +179,8 @@ void ParticleSystem::update(float dt) {
             advance(p, dt);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
+    if (autoRemoveOnFinish_ && !active_ && particles_.empty())
+        removeFromParent();
 }
 
 void ParticleSystem::emit() {

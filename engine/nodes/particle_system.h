@@ -28,6 +28,10 @@ class ParticleSystem : public Node {
     void stopSystem();
     void resetSystem();
     std::size_t particleCount() const;
+    // A burst that should not outlive its effect: once it has stopped emitting and its last
+    // particle has died, the system takes itself off its parent.
+    void setAutoRemoveOnFinish(bool remove) { autoRemoveOnFinish_ = remove; }
+    bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
     const ParticleDefinition& definition() const { return def_; }
 
     void onEnter() override;
@@ -51,6 +55,7 @@ class ParticleSystem : public Node {
     double elapsed_ = 0;
     double lastTime_ = 0;  // director time of the last update, for the frame's length
     bool active_ = false;
+    bool autoRemoveOnFinish_ = false;
 };
 
 }  // namespace engine

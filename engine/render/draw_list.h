@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/resources/font_lookup.h"
 #include "engine/resources/texture.h"
 
 namespace engine {
@@ -35,9 +36,11 @@ struct ProgressDraw {
     bool reverse = false;
 };
 
+// A text: its lines, each as runs of one font (`font` is the text's own, the chain's first).
 struct TextDraw {
     std::string text;
     std::filesystem::path font;
+    std::vector<TextLine> lines;
     float fontSize = 12;
     Affine transform;
     Size size;

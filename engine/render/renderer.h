@@ -23,16 +23,18 @@ class Renderer {
                                                int height) = 0;
     // Writes an image as a PNG file; false when it cannot.
     virtual bool savePng(const Image& image, const std::filesystem::path& path) = 0;
-    // The size of a text in a font, where the backend can measure it.
-    virtual std::optional<Size> measureText(const std::string& text,
-                                            const std::filesystem::path& font, float size) {
-        (void)text, (void)font, (void)size;
+    // The size of a text laid out in runs of fonts, where the backend can measure it.
+    virtual std::optional<Size> measureText(const std::vector<TextLine>& lines, float size) {
+        (void)lines, (void)size;
         return std::nullopt;
     }
     // The rendering context was lost: forget every copy of textures and text; they are made again.
     virtual void invalidate() = 0;
     // The surface size in pixels changed (window resized).
     virtual void setSurfaceSize(int width, int height) { (void)width, (void)height; }
+    // Waits until everything drawn so far is on the target: a driver may draw in threads of
+    // its own and return at once, and a bench times the drawing, not the handing over.
+    virtual void finish() {}
 };
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 
 #include "engine/engine.h"
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -23,6 +27,11 @@ std::string formatLine(const char* format, va_list args) {
 }
 
 void echo(const char* tag, const std::string& text) {
+#ifdef __ANDROID__
+    // A phone's standard error goes nowhere: the lines go to its log.
+    __android_log_print(ANDROID_LOG_DEBUG, tag != nullptr ? tag : "tumblekin", "%s", text.c_str());
+    return;
+#endif
     if (tag != nullptr) {
         std::fprintf(stderr, "%s: %s\n", tag, text.c_str());
     } else {

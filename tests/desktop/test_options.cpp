@@ -68,6 +68,16 @@ TEST(Options, Bench) {
     EXPECT_EQ(parse({"--bench", "10"}).options.benchFrames, 300);
 }
 
+TEST(Options, RendererIsSdlUnlessGles2IsAsked) {
+    EXPECT_EQ(parse({}).options.renderer, RendererKind::Sdl);
+    EXPECT_EQ(parse({"--renderer", "gles2"}).options.renderer, RendererKind::Gles2);
+    auto bench = parse({"--bench", "1000", "--renderer", "gles2"});
+    EXPECT_EQ(bench.options.mode, Mode::Bench);
+    EXPECT_EQ(bench.options.renderer, RendererKind::Gles2);
+    EXPECT_EQ(parse({"--headless", "--script", "a.tks", "--renderer", "sdl"}).options.renderer,
+              RendererKind::Sdl);
+}
+
 struct BadCommandLine {
     std::vector<std::string> args;
     const char* message;
@@ -94,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--window", "big"}, "1024x768"},
                     BadCommandLine{{"--window", "0x768"}, "1024x768"},
                     BadCommandLine{{"--bench", "0"}, "sprite count"},
+                    BadCommandLine{{"--renderer", "vulkan"}, "not a renderer (sdl or gles2)"},
                     BadCommandLine{{"--fullscreen"}, "--fullscreen: unknown option"},
                     BadCommandLine{{"--headless", "--script", "a", "--bench", "5"},
                                    "do not go together"}));

@@ -144,32 +144,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- cutting polygons to the target ----
 
-TEST(ClipPolygon, KeepsWhatIsInsideAndCarriesTheTextureAlong) {
+// A white corner of a shape at a target point, reading the texture at (u, v).
+TexturedVertex corner(float x, float y, float u, float v) {
+    return {{x, y}, {u, v}, {255, 255, 255, 255}};
+}
+
+TEST(ClipFan, KeepsWhatIsInsideAndCarriesTheTextureAlong) {
     const Rect target{{0, 0}, {100, 100}};
     // A square from -100 to 100 across, its texture running 0 to 1 left to right.
-    const std::vector<TexturedPoint> square = {
-        {{-100, -100}, {0, 0}}, {{100, -100}, {1, 0}}, {{100, 100}, {1, 1}}, {{-100, 100}, {0, 1}}};
-    auto kept = clipPolygon(square, target);
+    const std::vector<TexturedVertex> square = {corner(-100, -100, 0, 0), corner(100, -100, 1, 0),
+                                                corner(100, 100, 1, 1), corner(-100, 100, 0, 1)};
+    auto kept = clipFan(square, target);
     ASSERT_EQ(kept.size(), 4u);
-    for (const TexturedPoint& p : kept) {
+    for (const TexturedVertex& p : kept) {
         EXPECT_TRUE(target.containsPoint(p.position));
         // Halfway across is halfway along the texture, whatever was cut.
         EXPECT_FLOAT_EQ(p.uv.x, 0.5f + p.position.x / 200);
         EXPECT_FLOAT_EQ(p.uv.y, 0.5f + p.position.y / 200);
     }
 
-    const std::vector<TexturedPoint> inside = {
-        {{10, 10}, {0, 0}}, {{90, 10}, {1, 0}}, {{50, 90}, {0.5f, 1}}};
-    EXPECT_EQ(clipPolygon(inside, target).size(), 3u);
-    const std::vector<TexturedPoint> outside = {
-        {{200, 10}, {0, 0}}, {{290, 10}, {1, 0}}, {{250, 90}, {0.5f, 1}}};
-    EXPECT_TRUE(clipPolygon(outside, target).empty());
+    const std::vector<TexturedVertex> inside = {corner(10, 10, 0, 0), corner(90, 10, 1, 0),
+                                                corner(50, 90, 0.5f, 1)};
+    EXPECT_EQ(clipFan(inside, target).size(), 3u);
+    const std::vector<TexturedVertex> outside = {corner(200, 10, 0, 0), corner(290, 10, 1, 0),
+                                                 corner(250, 90, 0.5f, 1)};
+    EXPECT_TRUE(clipFan(outside, target).empty());
     // Millions of pixels away is no different.
-    const std::vector<TexturedPoint> far = {
-        {{-3e7f, 50}, {0, 0}}, {{3e7f, 40}, {1, 0}}, {{3e7f, 60}, {1, 1}}};
-    auto cut = clipPolygon(far, target);
+    const std::vector<TexturedVertex> far = {corner(-3e7f, 50, 0, 0), corner(3e7f, 40, 1, 0),
+                                             corner(3e7f, 60, 1, 1)};
+    auto cut = clipFan(far, target);
     ASSERT_GE(cut.size(), 3u);
-    for (const TexturedPoint& p : cut)
+    for (const TexturedVertex& p : cut)
         EXPECT_TRUE(target.containsPoint(p.position));
 }
 

@@ -51,12 +51,7 @@ class OffscreenRenderer : public testing::TestWithParam<bool> {
     }
 
     std::shared_ptr<Texture> texture(const std::string& name, int w, int h, std::uint32_t rgba) {
-        testing_support::writePng(folder.path() / name, w, h, rgba);
-        auto t = std::make_shared<Texture>();
-        t->name = name;
-        t->path = folder.path() / name;
-        t->size = {static_cast<float>(w), static_cast<float>(h)};
-        return t;
+        return testing_support::fixtureTexture(folder.path(), name, w, h, rgba);
     }
 
     // A 20 x 10 picture, red on its left half and blue on its right.
@@ -248,17 +243,19 @@ TEST_P(OffscreenRenderer, MeasuresAndDrawsText) {
     const std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!std::filesystem::exists(font))
         GTEST_SKIP() << "no DejaVu font";
-    auto one = renderer->measureText("Tumblekin", font, 20);
-    auto two = renderer->measureText("Tumblekin\nplays", font, 20);
+    using Lines = std::vector<TextLine>;
+    auto one = renderer->measureText(Lines{{{"Tumblekin", font}}}, 20);
+    auto two = renderer->measureText(Lines{{{"Tumblekin", font}}, {{"plays", font}}}, 20);
     ASSERT_TRUE(one && two);
     EXPECT_GT(one->width, 40);
     EXPECT_FLOAT_EQ(two->width, one->width);
     EXPECT_GT(two->height, one->height * 1.5f);
-    EXPECT_FALSE(renderer->measureText("x", "/no/such/font.ttf", 20));
+    EXPECT_FALSE(renderer->measureText(Lines{{{"x", "/no/such/font.ttf"}}}, 20));
 
     TextDraw text;
     text.text = "WWWW";
     text.font = font;
+    text.lines = {{{"WWWW", font}}};
     text.fontSize = 30;
     text.size = {100, 100};
     text.color = {255, 0, 0, 255};
@@ -311,6 +308,37 @@ TEST_P(OffscreenRenderer, QuadsFarPastTheTargetAreCutAndAbsurdStretchesSkipped) 
     DrawList smear;
     smear.add(sprite(texture("white.png", 20, 20, 0xffffffffu), {1, 0, 0, 21474836, 10, -5e8}));
     expectColour(canvasPixel(draw(smear), 20, 50), kBlack);
+}
+
+TEST_P(OffscreenRenderer, RunsOfSeveralFontsStandSideBySideOnOneLine) {
+    const std::filesystem::path latin = engine::kFallbackFontChain[0];
+    const std::filesystem::path japanese = engine::kFallbackFontChain[1];
+    if (!std::filesystem::exists(latin) || !std::filesystem::exists(japanese))
+        GTEST_SKIP() << "no fallback fonts";
+    using Lines = std::vector<TextLine>;
+    auto go = renderer->measureText(Lines{{{"Go ", latin}}}, 20);
+    auto level = renderer->measureText(Lines{{{"レベル", japanese}}}, 20);
+    auto both = renderer->measureText(Lines{{{"Go ", latin}, {"レベル", japanese}}}, 20);
+    ASSERT_TRUE(go && level && both);
+    EXPECT_FLOAT_EQ(both->width, go->width + level->width);
+    EXPECT_GE(both->height, std::max(go->height, level->height));
+
+    // The Japanese run is drawn in its own font: its glyphs light pixels right of the Latin.
+    TextDraw text;
+    text.font = latin;
+    text.lines = {{{"Go ", latin}, {"レベル", japanese}}};
+    text.fontSize = 20;
+    text.size = *both;
+    text.color = {255, 0, 0, 255};
+    DrawList list;
+    list.add(text);
+    Image image = draw(list);
+    int reddishRight = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = static_cast<int>(go->width) + 2; x < 100; ++x)
+            reddishRight += pixelAt(image, x, y).r > 128;
+    }
+    EXPECT_GT(reddishRight, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawnBy, OffscreenRenderer, testing::Bool(),

@@ -24,16 +24,18 @@ struct FakeRenderer : engine::Renderer {
         savedTo.push_back(path);
         return canSave;
     }
-    std::optional<engine::Size> measureText(const std::string&, const std::filesystem::path& font,
+    std::optional<engine::Size> measureText(const std::vector<engine::TextLine>& lines,
                                             float) override {
-        measuredWith = font;
+        measuredLines = lines;
+        measuredWith = lines.empty() || lines[0].empty() ? "" : lines[0][0].font;
         return measured;
     }
     void invalidate() override {}
 
     std::optional<engine::Size> measured = engine::Size{123, 45};
     bool canCapture = true, canSave = true;
-    std::filesystem::path measuredWith;
+    std::filesystem::path measuredWith;  // the first run's font
+    std::vector<engine::TextLine> measuredLines;
     std::size_t capturedCommands = 0;
     engine::Size capturedCanvas;
     std::vector<std::filesystem::path> savedTo;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/actions/actions.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/progress_timer.h"
@@ -104,6 +106,78 @@ TEST_F(Actions, BackOutOvershootsBeforeSettling) {
     EXPECT_LT(easeValue(EaseCurve::BackIn, 0.2f), 0.0f);
 }
 
+// A back-out easing carries every kind of change past its target while the action's own time
+// runs, and the last step lands on the target exactly.
+struct OvershootCase {
+    const char* name;
+    std::function<std::unique_ptr<ActionInterval>()> make;
+    std::function<float(Sprite&)> value;
+    float start, target;
+    bool onBar = false;
+    friend void PrintTo(const OvershootCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class Overshoots : public Actions, public ::testing::WithParamInterface<OvershootCase> {};
+
+TEST_P(Overshoots, PastTheTargetMidwayAndExactlyOnItAtTheEnd) {
+    const OvershootCase& c = GetParam();
+    t.addImage("bar.png", 100, 10);
+    node->setPosition(c.start, c.start);
+    node->setScale(c.start);
+    node->setOpacity(static_cast<std::uint8_t>(c.start));
+    auto* bar = node->addChild(ProgressTimer::create(Sprite::create("bar.png")));
+    bar->setType(ProgressType::Bar);
+    bar->setPercentage(c.start);
+    Node* target = c.onBar ? static_cast<Node*>(bar) : node;
+    target->runAction(EaseBackOut::create(c.make()));
+    float furthest = c.start;
+    for (int frame = 0; frame < 60; ++frame) {
+        t.sim.frames(1);
+        furthest = std::max(furthest, c.value(*node));
+    }
+    EXPECT_GT(furthest, c.target + 0.05f * (c.target - c.start)) << "about 10 % past the target";
+    EXPECT_EQ(c.value(*node), c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Overshoots,
+    ::testing::Values(
+        OvershootCase{"MoveTo",
+                      [] {
+                          return MoveTo::create(0.2f, {300, 300});
+                      },
+                      [](Sprite& s) { return s.position().y; }, 100, 300},
+        OvershootCase{"MoveBy",
+                      [] {
+                          return MoveBy::create(0.2f, {0, 200});
+                      },
+                      [](Sprite& s) { return s.position().y; }, 100, 300},
+        OvershootCase{"ScaleTo", [] { return ScaleTo::create(0.2f, 1.2f); },
+                      [](Sprite& s) { return s.scaleY(); }, 1, 1.2f},
+        OvershootCase{"ProgressTo", [] { return ProgressTo::create(0.5f, 80); },
+                      [](Sprite& s) {
+                          return static_cast<ProgressTimer*>(s.children().front())->percentage();
+                      },
+                      20, 80, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Actions, OvershootingFadeStaysWithinOpacityAndFramesWithinTheAnimation) {
+    t.addImage("f1.png", 10, 10);
+    t.addImage("f2.png", 12, 12);
+    node->setOpacity(0);
+    node->runAction(EaseBackOut::create(FadeTo::create(0.5f, 250)));
+    node->runAction(EaseBackIn::create(Animate::create(Animation{{"f1.png", "f2.png"}, 0.2f, 1})));
+    int highest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        t.sim.frames(1);
+        highest = std::max<int>(highest, node->opacity());
+    }
+    EXPECT_EQ(highest, 255) << "past 250, held at fully opaque, not wrapped round";
+    // Back-in starts by going below 0: the animation stays on its first frame meanwhile.
+    EXPECT_EQ(node->opacity(), 250);
+    EXPECT_EQ(node->imageName(), "f2.png");
+}
+
 TEST_F(Actions, ReverseOfAProgressToOnAFullBarDrainsIt) {
     t.addImage("juice.png", 40, 100);
     auto* bar = node->addChild(ProgressTimer::create(Sprite::create("juice.png")));
@@ -114,6 +188,18 @@ TEST_F(Actions, ReverseOfAProgressToOnAFullBarDrainsIt) {
     EXPECT_NEAR(bar->percentage(), 50, 0.5);
     t.sim.wait(1.5);
     EXPECT_NEAR(bar->percentage(), 0, 1e-3);
+}
+
+TEST_F(Actions, AProgressToOnAFullRadialEmptiesItAndFillsItAgain) {
+    t.addImage("ring.png", 100, 100);
+    auto* ring = node->addChild(ProgressTimer::create(Sprite::create("ring.png")));
+    ring->setType(ProgressType::Radial);
+    ring->setPercentage(100);
+    ring->runAction(ProgressTo::create(60.0f, 100));
+    t.sim.frames(1);
+    EXPECT_LT(ring->percentage(), 0.1f);
+    t.sim.wait(30);
+    EXPECT_NEAR(ring->percentage(), 50, 0.1);
 }
 
 TEST_F(Actions, ProgressToStartsFromTheCurrentPercentage) {

@@ -102,6 +102,24 @@ TEST_F(ParticlesOnStage, StopsEmittingAfterItsDurationAndEmptiesWhenTheLastOneDi
     EXPECT_TRUE(drawn().empty());
 }
 
+TEST_F(ParticlesOnStage, AFinishedBurstTakesItselfOffItsParentWhenAskedTo) {
+    auto* kept = show("burst.plist", kFountain + "<key>duration</key><real>0.5</real>");
+    engine::Node* scene = kept->parent();
+    auto* removed = scene->addChild(engine::ParticleSystem::create("burst.plist"));
+    removed->setAutoRemoveOnFinish(true);
+    std::ofstream(t.assets() / "fountain.plist") << plist(kFountain);
+    auto* endless = scene->addChild(engine::ParticleSystem::create("fountain.plist"));
+    endless->setAutoRemoveOnFinish(true);
+    t.sim.wait(1.0);
+    EXPECT_EQ(scene->children().size(), 3u) << "stopped emitting, but particles still fly";
+    t.sim.wait(1.0);
+    ASSERT_EQ(scene->children().size(), 2u);
+    EXPECT_EQ(scene->children()[0], kept) << "a burst not asked to go stays, empty";
+    EXPECT_EQ(kept->particleCount(), 0u);
+    EXPECT_EQ(scene->children()[1], endless) << "an endless system never finishes";
+    t.sim.frames(1);  // the removed one is destroyed at the start of the next frame
+}
+
 TEST_F(ParticlesOnStage, ParticlesStayWhereTheyWereBornWhenTheEmitterMoves) {
     auto* system = show("still.plist", kStill, {100, 100});
     t.sim.wait(0.5);

@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int lines = 1;
     for (char c : text)
         lines += c == '\n';
-    if (parsed.error && (parsed.error->line < 1 || parsed.error->line > lines ||
-                         parsed.error->reason.empty())) {
+    if (parsed.error &&
+        (parsed.error->line < 1 || parsed.error->line > lines || parsed.error->reason.empty())) {
         __builtin_trap();
     }
     for (const Command& command : parsed.commands) {

@@ -84,6 +84,26 @@ TEST_F(ChromeInWorkouts, TheColumnMovesOneButtonAfterAnotherEveryTenthOfASecond)
         EXPECT_TRUE(m->isVisible());  // hidden only when it has arrived
 }
 
+TEST_F(ChromeInWorkouts, OpeningAgainEachButtonDropsPastItsPlaceAndComesBack) {
+    start(&CardioView::scene);
+    t.sim.tap(kSettingsEdge);
+    t.sim.wait(1.5);
+    t.sim.tap(kSettingsEdge);
+    t.sim.wait(1.5);
+    t.sim.tap(kSettingsEdge);  // from the settings button's spot this time
+    const float open[] = {520, 405, 290};
+    float lowest[] = {635, 635, 635};
+    for (int frame = 0; frame < 90; ++frame) {
+        t.sim.frames(1);
+        for (int i = 0; i < 3; ++i)
+            lowest[i] = std::min(lowest[i], column()[i]->position().y);
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_LT(lowest[i], open[i] - 0.05f * (635 - open[i])) << "button " << i;
+        EXPECT_FLOAT_EQ(column()[i]->position().y, open[i]) << "button " << i;
+    }
+}
+
 TEST_F(ChromeInWorkouts, ATapDuringTheMoveStartsTheOppositeMoveAlongsideIt) {
     start(&CardioView::scene);
     t.sim.tap(kSettingsEdge);

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Classes/menus/choose_activity_view.h"
 #include "Classes/menus/choose_work_out.h"
 #include "Classes/menus/food_select_view.h"
@@ -70,9 +72,9 @@ const SceneFactory kFood = &FoodSelectView::scene;
 const ButtonCase kButtonCases[] = {
     {"ChooseActivityView", kHub, 101, {297, 393}, "choose_activity_food_btn.png", "Snacks Time.m4a", "FoodSelectView", true},
     {"ChooseActivityView", kHub, 102, {503, 395}, "choose_activity_workout_btn.png", "Gym Work out.m4a", "ChooseWorkOut", true},
-    {"ChooseActivityView", kHub, 103, {703, 397}, "choose_activity_yoga_btn.png", "YOga time.m4a", "YogaView", false},
-    {"ChooseActivityView", kHub, 104, {294, 223}, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", false},
-    {"ChooseActivityView", kHub, 105, {501, 224}, "choose_activity_shopping_btn.png", "Shopping.m4a", "DressupView", false},
+    {"ChooseActivityView", kHub, 103, {703, 397}, "choose_activity_yoga_btn.png", "YOga time.m4a", "YogaView", true},
+    {"ChooseActivityView", kHub, 104, {294, 223}, "choose_activity_medicine_btn.png", "Healthy Protein.m4a", "MedicalView", true},
+    {"ChooseActivityView", kHub, 105, {501, 224}, "choose_activity_shopping_btn.png", "Shopping.m4a", "DressupView", true},
     {"ChooseActivityView", kHub, 106, {702, 225}, "choose_activity_sports_btn.png", "Choose Your Sport.m4a", "SportsSelectView", true},
     {"ChooseActivityView", kHub, 107, {880, 500}, "food_select_back_btn.png", "Play area Button.m4a", "HelloWorld", true},
     {"ChooseWorkOut", kWorkouts, 101, {250, 410}, "choose_workout_upper_leg_1.png", "Upper Leg.m4a", "UpperLegView", true},
@@ -84,13 +86,13 @@ const ButtonCase kButtonCases[] = {
     {"ChooseWorkOut", kWorkouts, 107, {590, 225}, "choose_workout_neck_7.png", "Neck.m4a", "NeckView", true},
     {"ChooseWorkOut", kWorkouts, 108, {760, 225}, "choose_workout_abs_8.png", "Abs.m4a", "AbsView", true},
     {"ChooseWorkOut", kWorkouts, 109, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
-    {"SportsSelectView", kSports, 101, {300, 480}, "sports_select_basketball_btn.png", "Football.m4a", "FootBall_PlayArea", false},
-    {"SportsSelectView", kSports, 102, {600, 480}, "sports_select_rugby_btn.png", "Rugby.m4a", "Rugby_PlayArea", false},
-    {"SportsSelectView", kSports, 103, {400, 250}, "sports_select_teniss_btn.png", "Tennis.m4a", "Tennis_PlayArea", false},
-    {"SportsSelectView", kSports, 104, {700, 250}, "sports_select_vollyball_btn.png", "Basketball.m4a", "BasketBall_PlayArea", false},
+    {"SportsSelectView", kSports, 101, {300, 480}, "sports_select_basketball_btn.png", "Football.m4a", "FootBall_PlayArea", true},
+    {"SportsSelectView", kSports, 102, {600, 480}, "sports_select_rugby_btn.png", "Rugby.m4a", "Rugby_PlayArea", true},
+    {"SportsSelectView", kSports, 103, {400, 250}, "sports_select_teniss_btn.png", "Tennis.m4a", "Tennis_PlayArea", true},
+    {"SportsSelectView", kSports, 104, {700, 250}, "sports_select_vollyball_btn.png", "Basketball.m4a", "BasketBall_PlayArea", true},
     {"SportsSelectView", kSports, 105, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
-    {"FoodSelectView", kFood, 101, {345, 360}, "food_snakes_select_btn.png", "Play area Button.m4a", "FoodView", false},
-    {"FoodSelectView", kFood, 102, {674, 360}, "food_juices_select_btn.png", "Play area Button.m4a", "JuiceView", false},
+    {"FoodSelectView", kFood, 101, {345, 360}, "food_snakes_select_btn.png", "Play area Button.m4a", "FoodView", true},
+    {"FoodSelectView", kFood, 102, {674, 360}, "food_juices_select_btn.png", "Play area Button.m4a", "JuiceView", true},
     {"FoodSelectView", kFood, 103, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
 };
 // clang-format on
@@ -248,6 +250,17 @@ TEST_P(MenusChooserWhole, BackKeyLeavesAtOnceWithoutSound) {
     EXPECT_THAT(menus_test::sounds(*t), Not(Contains("Play area Button.m4a")));
 }
 
+TEST_F(MenusChooser, ThePanelFallsPastItsPlaceAndSettlesBackOnIt) {
+    start(&ChooseActivityView::scene);
+    float lowest = 1024;
+    for (int frame = 0; frame < 96; ++frame) {
+        t.sim.frames(1);
+        lowest = std::min(lowest, chooser->content()->position().y);
+    }
+    EXPECT_LT(lowest, -50) << "back-out easing carries the panel about a tenth of its fall too far";
+    EXPECT_EQ(chooser->content()->position(), (engine::Vec2{0, 0}));
+}
+
 TEST_P(MenusChooserWhole, BackKeyWinsOverADroppingPanel) {
     const ChooserCase& c = GetParam();
     start(c.make);
@@ -361,25 +374,53 @@ TEST_F(MenusChooserWideWindow, SportsButtonsDrawnAtFullScaleAreLeftAtTheMeanAfte
     EXPECT_EQ(rugby->scaleY(), 1.0f);
     EXPECT_EQ(menus_test::buttonShowing(t, "food_select_back_btn.png")->scaleX(), 1.5f);
     EXPECT_EQ(t.sim.findImage("food_select_panel.png")->scaleX(), 2.0f);
-    pressAndSettle("sports_select_rugby_btn.png");
-    EXPECT_NEAR(peak, 1.3f * 1.5f, 0.02f);
-    EXPECT_EQ(rugby->scaleX(), 1.5f);
-    EXPECT_EQ(rugby->scaleY(), 1.5f);
+    // The rugby game opens 0.3 s after the press, as the pulse comes back down to the mean.
+    ASSERT_TRUE(t.sim.tapImage("sports_select_rugby_btn.png"));
+    t.sim.wait(0.15 - engine::Simulator::kFrame);
+    EXPECT_NEAR(rugby->scaleX(), 1.3f * 1.5f, 0.02f);
+    EXPECT_NEAR(rugby->scaleY(), 1.3f * 1.5f, 0.02f);
+    t.sim.wait(0.15 - engine::Simulator::kFrame);
+    EXPECT_NEAR(rugby->scaleX(), 1.5f, 0.06f);
+    EXPECT_EQ(rugby->scaleY(), rugby->scaleX());
 }
 
 TEST_F(MenusChooserWideWindow, FoodButtonsPulseAroundTheMean) {
     startLanded(kFood);
-    EXPECT_EQ(menus_test::buttonShowing(t, "food_juices_select_btn.png")->scaleX(), 1.5f);
-    pressAndSettle("food_juices_select_btn.png");
-    EXPECT_NEAR(peak, 1.3f * 1.5f, 0.02f);
-    EXPECT_EQ(menus_test::buttonShowing(t, "food_juices_select_btn.png")->scaleX(), 1.5f);
+    engine::MenuItem* juice = menus_test::buttonShowing(t, "food_juices_select_btn.png");
+    EXPECT_EQ(juice->scaleX(), 1.5f);
+    ASSERT_TRUE(t.sim.tapImage("food_juices_select_btn.png"));
+    // The button bounces around the mean until the juice scene replaces the chooser.
+    float highest = 0, last = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        highest = std::max(highest, juice->scaleX());
+        last = juice->scaleX();
+        t.sim.frames(1);
+        if (menus_test::runningSceneName(*t) != "FoodSelectView")
+            break;
+    }
+    EXPECT_NEAR(highest, 1.3f * 1.5f, 0.02f);
+    EXPECT_NEAR(last, 1.5f, 0.001f);
+    EXPECT_EQ(menus_test::runningSceneName(*t), "JuiceView");
 }
 
 TEST_F(MenusChooserWideWindow, HubButtonsStayAtScaleOne) {
     startLanded(kHub);
-    pressAndSettle("choose_activity_yoga_btn.png");
-    EXPECT_NEAR(peak, 1.3f, 0.01f);
-    EXPECT_EQ(menus_test::buttonShowing(t, "choose_activity_yoga_btn.png")->scaleX(), 1.0f);
+    engine::MenuItem* yoga = menus_test::buttonShowing(t, "choose_activity_yoga_btn.png");
+    EXPECT_EQ(yoga->scaleX(), 1.0f);
+    ASSERT_TRUE(t.sim.tapImage("choose_activity_yoga_btn.png"));
+    // The button bounces around 1 until the yoga scene replaces the hub, 0.3 s after the press,
+    // when the pulse is back at its base.
+    float highest = 0, last = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        highest = std::max(highest, yoga->scaleX());
+        last = yoga->scaleX();
+        t.sim.frames(1);
+        if (menus_test::runningSceneName(*t) != "ChooseActivityView")
+            break;
+    }
+    EXPECT_NEAR(highest, 1.3f, 0.02f);
+    EXPECT_NEAR(last, 1.0f, 0.001f);
+    EXPECT_EQ(menus_test::runningSceneName(*t), "YogaView");
 }
 
 }  // namespace

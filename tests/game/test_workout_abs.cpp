@@ -17,16 +17,7 @@ namespace {
 
 using workout_test::Lines;
 
-const std::set<std::string> kCheers = {"Great effort.m4a",
-                                       "Great 2.m4a",
-                                       "Superb.m4a",
-                                       "Sweet.m4a",
-                                       "Outstanding performance.m4a",
-                                       "Excelent.m4a",
-                                       "Awesome.m4a",
-                                       "Fantastic Work.m4a",
-                                       "Alright you did it.m4a",
-                                       "nicely done.m4a"};
+using workout_test::kCheers;
 const std::set<std::string> kEncouragements = {"Buckle up now.m4a", "Dont give up.m4a",
                                                "Give your best.m4a", "You are a power house.m4a",
                                                "You have done a fab job.m4a"};

@@ -15,22 +15,7 @@ class CardioPedalling : public ::testing::Test, public workout_test::WorkoutFixt
   protected:
     void SetUp() override { start(&CardioView::scene); }
 
-    // The handles of the pedalling loops started so far.
-    std::vector<std::int64_t> loopsStarted() {
-        std::vector<std::int64_t> out;
-        for (const engine::Event& e : t->events().ofKind("sound")) {
-            const engine::EventValue* loop = e.field("loop");
-            if (e.text("name") == "cycle.m4a" && loop && std::get<bool>(*loop))
-                out.push_back(std::get<std::int64_t>(*e.field("id")));
-        }
-        return out;
-    }
-    std::vector<std::int64_t> stopped() {
-        std::vector<std::int64_t> out;
-        for (const engine::Event& e : t->events().ofKind("sound-stop"))
-            out.push_back(std::get<std::int64_t>(*e.field("id")));
-        return out;
-    }
+    std::vector<std::int64_t> loopsStarted() { return SceneFixture::loopsStarted("cycle.m4a"); }
     std::size_t stopAlls() { return t->events().ofKind("sound-stop-all").size(); }
 };
 

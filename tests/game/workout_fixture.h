@@ -1,6 +1,6 @@
 #pragma once
-// Plays a workout scene on the placeholder pack in simulated time and reads back what a player
-// sees: the marker's height and face, the pictures on screen, the sounds and the log lines.
+// Plays a workout scene and reads back what a player sees of it: the marker's height and face,
+// the character, the counter, the pop-up and the result panel.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,71 +18,35 @@
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
+#include "tests/game/scene_fixture.h"
 #include "tests/support/test_engine.h"
 
 namespace workout_test {
 
-using Lines = std::vector<std::string>;
-using SceneFactory = std::unique_ptr<engine::Scene> (*)();
+using scene_test::findClass;
+using scene_test::findSprite;
+using scene_test::kFrame;
+using scene_test::Lines;
+using scene_test::SceneFactory;
+using scene_test::walk;
 
 inline constexpr engine::Vec2 kExerciseButton{201, 180};
 inline constexpr const char* kHappy = "workout_white_round_happy.png";
 inline constexpr const char* kSad = "workout_white_round_sad.png";
-inline constexpr double kFrame = 1.0 / 60.0;
+// The ten cheers of a counted repetition and of a chosen yoga pose.
+inline const std::set<std::string> kCheers = {"Great effort.m4a",
+                                              "Great 2.m4a",
+                                              "Superb.m4a",
+                                              "Sweet.m4a",
+                                              "Outstanding performance.m4a",
+                                              "Excelent.m4a",
+                                              "Awesome.m4a",
+                                              "Fantastic Work.m4a",
+                                              "Alright you did it.m4a",
+                                              "nicely done.m4a"};
 
-// Every node under `root`, depth first, in drawing order.
-inline void walk(engine::Node& root, const std::function<void(engine::Node&)>& visit) {
-    visit(root);
-    for (engine::Node* child : root.children())
-        walk(*child, visit);
-}
-
-inline engine::Sprite* findSprite(engine::Node& root,
-                                  const std::function<bool(const std::string&)>& shows) {
-    engine::Sprite* found = nullptr;
-    walk(root, [&](engine::Node& n) {
-        auto* s = dynamic_cast<engine::Sprite*>(&n);
-        if (!found && s && shows(s->imageName()))
-            found = s;
-    });
-    return found;
-}
-
-inline engine::Node* findClass(engine::Node& root, const std::string& name) {
-    engine::Node* found = nullptr;
-    walk(root, [&](engine::Node& n) {
-        if (!found && n.className() == name)
-            found = &n;
-    });
-    return found;
-}
-
-class WorkoutFixture {
+class WorkoutFixture : public scene_test::SceneFixture {
   public:
-    testing_support::TestEngine t{
-        {.assetDir = TUMBLEKIN_TEST_ASSETS, .seed = 1, .language = "en", .missingHostMethods = {}}};
-
-    // Resets the game variables, sets health and energy, runs the scene and one frame.
-    void start(SceneFactory scene, float health = 100, float energy = 0) {
-        tumblekin::resetGameState();
-        tumblekin::health_value = health;
-        tumblekin::energy_value = energy;
-        t->director().runWithScene(scene());
-        t.sim.frames(1);
-        entryEvents = t->events().take();
-    }
-    // What the scene's entry recorded (start() clears the stream after it).
-    std::vector<engine::Event> entryEvents;
-
-    engine::Scene& scene() { return *t->director().runningScene(); }
-    std::string sceneName() {
-        engine::Scene* s = t->director().runningScene();
-        return s && !s->children().empty() ? s->children().front()->className() : "";
-    }
-    // The workout's own layer.
-    engine::Node& layer() { return *scene().children().front(); }
-    double now() { return t->director().time(); }
-
     engine::Sprite& marker() {
         engine::Sprite* m =
             findSprite(layer(), [](const std::string& i) { return i == kHappy || i == kSad; });
@@ -104,15 +69,6 @@ class WorkoutFixture {
     std::string counter() { return spriteAt({50, 90})->imageName(); }
     engine::Sprite* popup() {
         return findSprite(layer(), [](const std::string& i) { return i == "workout_popup.png"; });
-    }
-    engine::Sprite* healthBackground() {
-        return findSprite(layer(), [](const std::string& i) { return i == "health_bg_bar.png"; });
-    }
-    float barPercentage(const char* background) {
-        engine::Sprite* bg =
-            findSprite(layer(), [&](const std::string& i) { return i == background; });
-        auto* bar = dynamic_cast<engine::ProgressTimer*>(bg->children().front());
-        return bar->percentage();
     }
     engine::Node* resultPanel() {
         for (const char* name : {"LevelCompleteScreen", "LevelFailedScreen"}) {
@@ -139,15 +95,6 @@ class WorkoutFixture {
         t.sim.up(kExerciseButton);
         return now();
     }
-    // Frames until `done` holds (at most `seconds`); true when it did.
-    bool waitUntil(const std::function<bool()>& done, double seconds = 10) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done())
-                return true;
-            t.sim.frames(1);
-        }
-        return done();
-    }
     // Taps until the marker stands at the top again, then lets it settle there.
     void climbToTop(int tapsNeeded) {
         taps(tapsNeeded);
@@ -157,26 +104,6 @@ class WorkoutFixture {
     bool sinkToBase() {
         return waitUntil([this] { return markerSad(); });
     }
-
-    // Puts a picture nothing shows into the texture cache, runs `touch` and tells whether the
-    // cache let it go.
-    bool touchDropsUnshownTexture(const std::function<void()>& touch) {
-        const char* unshown = "Black_Bg.png";
-        if (!t->textures().load(unshown) || !t->textures().contains(unshown))
-            return false;
-        touch();
-        return !t->textures().contains(unshown);
-    }
-
-    Lines events(const char* kind, const char* field) {
-        Lines out;
-        for (const engine::Event& e : t->events().ofKind(kind))
-            out.push_back(e.text(field));
-        return out;
-    }
-    Lines sounds() { return events("sound", "name"); }
-    Lines logs() { return events("log", "text"); }
-    Lines scenes() { return events("scene", "name"); }
 };
 
 // One sample of the marker per frame.

@@ -52,11 +52,17 @@ void putChunk(std::vector<std::uint8_t>& out, const char* type,
 }  // namespace
 
 void writePng(const fs::path& file, int width, int height, std::uint32_t rgba) {
+    writePng(file, width, height, [rgba](int, int) { return rgba; });
+}
+
+void writePng(const fs::path& file, int width, int height,
+              const std::function<std::uint32_t(int x, int y)>& pixel) {
     std::vector<std::uint8_t> raw;
     raw.reserve(static_cast<std::size_t>(height) * (width * 4 + 1));
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);  // no filter
         for (int x = 0; x < width; ++x) {
+            const std::uint32_t rgba = pixel(x, y);
             for (int shift = 24; shift >= 0; shift -= 8)
                 raw.push_back(static_cast<std::uint8_t>(rgba >> shift));
         }
@@ -77,6 +83,22 @@ void writePng(const fs::path& file, int width, int height, std::uint32_t rgba) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+std::shared_ptr<engine::Texture> fixtureTexture(const fs::path& folder, const std::string& name,
+                                                int width, int height, std::uint32_t rgba) {
+    return fixtureTexture(folder, name, width, height, [rgba](int, int) { return rgba; });
+}
+
+std::shared_ptr<engine::Texture> fixtureTexture(
+    const fs::path& folder, const std::string& name, int width, int height,
+    const std::function<std::uint32_t(int x, int y)>& pixel) {
+    writePng(folder / name, width, height, pixel);
+    auto t = std::make_shared<engine::Texture>();
+    t->name = name;
+    t->path = folder / name;
+    t->size = {static_cast<float>(width), static_cast<float>(height)};
+    return t;
 }
 
 namespace {

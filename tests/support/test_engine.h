@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,6 +33,19 @@ std::vector<std::string> logLines(engine::Engine& engine);
 // Writes a w x h PNG of one colour (RGBA).
 void writePng(const std::filesystem::path& file, int width, int height,
               std::uint32_t rgba = 0xff8040ffu);
+// Writes a w x h PNG whose pixel (x, y), counted from the top left, is pixel(x, y) (RGBA).
+void writePng(const std::filesystem::path& file, int width, int height,
+              const std::function<std::uint32_t(int x, int y)>& pixel);
+
+// Writes a PNG of one colour (RGBA) into the folder and returns a texture of it, as the
+// texture cache would make it, for drawing with a renderer directly.
+std::shared_ptr<engine::Texture> fixtureTexture(const std::filesystem::path& folder,
+                                                const std::string& name, int width, int height,
+                                                std::uint32_t rgba);
+// The same with a pixel function (pixel (x, y) counted from the top left).
+std::shared_ptr<engine::Texture> fixtureTexture(
+    const std::filesystem::path& folder, const std::string& name, int width, int height,
+    const std::function<std::uint32_t(int x, int y)>& pixel);
 
 struct TestEngineOptions {
     std::filesystem::path assetDir;  // empty: a fresh temporary folder

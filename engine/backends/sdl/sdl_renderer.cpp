@@ -2,12 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
-#include <span>
 #include <vector>
 
 #include "engine/backends/sdl/sdl_blend.h"
 #include "engine/backends/sdl/sdl_geometry.h"
+#include "engine/render/textured_mesh.h"
 
 namespace engine::sdl {
 
@@ -17,12 +18,8 @@ SDL_Color toSdl(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-SDL_Vertex vertex(Vec2 target, SDL_Color color, float u, float v) {
-    return SDL_Vertex{{target.x, target.y}, color, {u, v}};
+SDL_Vertex vertex(const TexturedVertex& v) {
+    return SDL_Vertex{{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
 }
 
 void fail(std::string* error, const char* what) {
@@ -147,9 +144,8 @@ bool SdlRenderer::savePng(const Image& image, const std::filesystem::path& path)
     return saved;
 }
 
-std::optional<Size> SdlRenderer::measureText(const std::string& text,
-                                             const std::filesystem::path& font, float size) {
-    return texts_->measure(text, font, size);
+std::optional<Size> SdlRenderer::measureText(const std::vector<TextLine>& lines, float size) {
+    return texts_->measure(lines, size);
 }
 
 void SdlRenderer::invalidate() {
@@ -157,13 +153,20 @@ void SdlRenderer::invalidate() {
     texts_->clearTexts();
 }
 
+void SdlRenderer::finish() {
+    // Reading a pixel back waits for everything drawn before it.
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 void SdlRenderer::drawList(const DrawList& list, const Affine& view, int width, int height) {
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     clip_ = Rect{{-1, -1}, {w + 2, h + 2}};
-    lastTexture_ = nullptr;  // the list holds the textures it names while it is drawn
     // Within a band as wide again as the target around it SDL draws fine; beyond it, cut.
     guard_ = Rect{{-w, -h}, {3 * w, 3 * h}};
     stretchLimit_ = 4 * std::max(w, h);
+    lastTexture_ = nullptr;  // the list holds the textures it names while it is drawn
     for (const DrawCommand& command : list.commands()) {
         std::visit(
             [&](const auto& c) {
@@ -182,64 +185,17 @@ void SdlRenderer::drawList(const DrawList& list, const Affine& view, int width, 
     flushBatch();
 }
 
-void SdlRenderer::flushBatch() {
-    if (batch_.indices.empty())
-        return;
-    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(batch_.texture, 255);
-    SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
-    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
-                       static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
-                       static_cast<int>(batch_.indices.size()));
-    batch_.vertices.clear();
-    batch_.indices.clear();
+bool SdlRenderer::tooStretched(const Affine& m) const {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) > stretchLimit_;
 }
 
-void SdlRenderer::addTriangles(SDL_Texture* texture, SDL_BlendMode blend,
-                               std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-    if (texture != batch_.texture || blend != batch_.blend) {
-        flushBatch();
-        batch_.texture = texture;
-        batch_.blend = blend;
+SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+    // A crowd of sprites mostly shows one picture after another of the same.
+    if (&texture != lastTexture_) {
+        lastTexture_ = &texture;
+        lastSdlTexture_ = textures_->textureFor(texture);
     }
-    bool inside = true;
-    for (const SDL_Vertex& v : vertices) {
-        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y))
-            return;  // nothing sensible to draw
-        inside = inside && guard_.containsPoint({v.position.x, v.position.y});
-    }
-    if (inside) {
-        const int base = static_cast<int>(batch_.vertices.size());
-        batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
-        for (int i : indices)
-            batch_.indices.push_back(base + i);
-        return;
-    }
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const SDL_Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]],
-                                        vertices[indices[i + 2]]};
-        addClipped(triangle, 3);
-    }
-}
-
-void SdlRenderer::addClipped(const SDL_Vertex* corners, int count) {
-    std::vector<TexturedPoint> polygon;
-    for (int i = 0; i < count; ++i) {
-        polygon.push_back({{corners[i].position.x, corners[i].position.y},
-                           {corners[i].tex_coord.x, corners[i].tex_coord.y}});
-    }
-    std::vector<TexturedPoint> kept = clipPolygon(polygon, clip_);
-    const int base = static_cast<int>(batch_.vertices.size());
-    for (const TexturedPoint& p : kept) {
-        batch_.vertices.push_back(vertex(p.position, corners[0].color, p.uv.x, p.uv.y));
-    }
-    for (int i = 1; i + 1 < static_cast<int>(kept.size()); ++i)
-        batch_.indices.insert(batch_.indices.end(), {base, base + i, base + i + 1});
-}
-
-bool SdlRenderer::tooStretched(const Affine& imageToTarget) const {
-    return std::max(std::hypot(imageToTarget.a, imageToTarget.b),
-                    std::hypot(imageToTarget.c, imageToTarget.d)) > stretchLimit_;
+    return lastSdlTexture_;
 }
 
 void SdlRenderer::drawImage(SDL_Texture* texture, SDL_BlendMode blend, const Affine& m, Size image,
@@ -251,54 +207,79 @@ void SdlRenderer::drawImage(SDL_Texture* texture, SDL_BlendMode blend, const Aff
         if (!copy)
             return;
         bool flipH = copy->flipHorizontal != flipX, flipV = copy->flipVertical != flipY;
+        bool turned = std::fmod(std::fabs(copy->angle), 360.0) > 1e-3;
         SDL_FRect dst{copy->x, copy->y, copy->width, copy->height};
         SDL_Rect src{0, 0, static_cast<int>(image.width), static_cast<int>(image.height)};
         bool inside = guard_.containsPoint({dst.x, dst.y}) &&
                       guard_.containsPoint({dst.x + dst.w, dst.y + dst.h});
-        bool cropped = false;
-        if (!inside) {
-            if (auto crop = cropCopy(*copy, flipH, flipV, image, clip_)) {
-                src = {crop->srcX, crop->srcY, crop->srcWidth, crop->srcHeight};
-                dst = {crop->x, crop->y, crop->width, crop->height};
-                cropped = true;
-            } else if (std::fmod(std::fabs(copy->angle), 360.0) <= 1e-3) {
-                return;  // unturned and wholly outside
-            }
+        if (!inside && !turned) {
+            auto crop = cropCopy(*copy, flipH, flipV, image, clip_);
+            if (!crop)
+                return;  // wholly outside
+            src = {crop->srcX, crop->srcY, crop->srcWidth, crop->srcHeight};
+            dst = {crop->x, crop->y, crop->width, crop->height};
         }
-        if (inside || cropped) {
+        if (inside || !turned) {
             flushBatch();
             SDL_SetTextureBlendMode(texture, blend);
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(texture, color.a);
             SDL_FPoint centre{dst.w / 2, dst.h / 2};
             int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, cropped ? 0 : copy->angle, &centre,
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, turned ? copy->angle : 0, &centre,
                               static_cast<SDL_RendererFlip>(flip));
             return;
         }
         // Turned and reaching far outside: cut as geometry below.
     }
-    // Two triangles, tinted through the vertex colours.
-    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-    float v0 = flipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
-    SDL_Color tint = toSdl(color);
-    static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-    const SDL_Vertex quad[4] = {
-        vertex(m.apply({0, 0}), tint, u0, v0),
-        vertex(m.apply({image.width, 0}), tint, u1, v0),
-        vertex(m.apply({image.width, image.height}), tint, u1, v1),
-        vertex(m.apply({0, image.height}), tint, u0, v1),
-    };
-    addTriangles(texture, blend, quad, kQuadIndices);
+    const TexturedQuad quad = imageQuad(m, image, color, flipX, flipY);
+    addFans(texture, blend, {&quad, 1});
 }
 
-SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
-    // A crowd of sprites mostly shows one picture after another of the same.
-    if (&texture != lastTexture_) {
-        lastTexture_ = &texture;
-        lastSdlTexture_ = textures_->textureFor(texture);
+void SdlRenderer::addFans(SDL_Texture* texture, SDL_BlendMode blend,
+                          std::span<const TexturedQuad> quads,
+                          std::span<const TexturedVertex> fan) {
+    if (texture != batch_.texture || blend != batch_.blend) {
+        flushBatch();
+        batch_.texture = texture;
+        batch_.blend = blend;
     }
-    return lastSdlTexture_;
+    for (const TexturedQuad& quad : quads)
+        addFan(quad);
+    if (fan.size() >= 3)
+        addFan(fan);
+}
+
+void SdlRenderer::addFan(std::span<const TexturedVertex> fan) {
+    bool inside = true;
+    for (const TexturedVertex& v : fan) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y))
+            return;  // nothing sensible to draw
+        inside = inside && guard_.containsPoint(v.position);
+    }
+    std::vector<TexturedVertex> cut;
+    if (!inside) {
+        cut = clipFan(fan, clip_);
+        fan = cut;
+    }
+    const int base = static_cast<int>(batch_.vertices.size());
+    for (const TexturedVertex& p : fan)
+        batch_.vertices.push_back(vertex(p));
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
+        batch_.indices.insert(batch_.indices.end(), {base, base + i, base + i + 1});
+}
+
+void SdlRenderer::flushBatch() {
+    if (batch_.indices.empty())
+        return;
+    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batch_.texture, 255);
+    SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
+                       static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                       static_cast<int>(batch_.indices.size()));
+    batch_.vertices.clear();
+    batch_.indices.clear();
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
@@ -314,54 +295,19 @@ void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
 
 void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view) {
     const SpriteDraw& sprite = progress.sprite;
-    Size size = sprite.size;
-    if (!sprite.texture || size.width <= 0 || size.height <= 0)
+    if (tooStretched(imageToTarget(view * sprite.transform, sprite.size)))
         return;
-    SDL_Texture* texture = textures_->textureFor(*sprite.texture);
+    std::vector<TexturedVertex> fan = progressFan(progress, view);
+    if (fan.empty())
+        return;
+    SDL_Texture* texture = textureFor(*sprite.texture);
     if (texture == nullptr)
         return;
-
-    // The shown part as a fan (radial) or a quad (bar) in content coordinates.
-    std::vector<Vec2> points;
-    std::vector<int> indices;
-    if (progress.radial) {
-        Vec2 centre{progress.midpoint.x * size.width, progress.midpoint.y * size.height};
-        points = radialFan(size, centre, progress.percentage, progress.reverse);
-        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-            indices.insert(indices.end(), {0, i, i + 1});
-        }
-    } else {
-        Rect r = barRect(progress.midpoint, progress.barChangeRate, progress.percentage);
-        if (r.size.width <= 0 || r.size.height <= 0)
-            return;
-        for (Vec2 corner : {Vec2{r.minX(), r.minY()}, Vec2{r.maxX(), r.minY()},
-                            Vec2{r.maxX(), r.maxY()}, Vec2{r.minX(), r.maxY()}}) {
-            points.push_back({corner.x * size.width, corner.y * size.height});
-        }
-        indices = {0, 1, 2, 0, 2, 3};
-    }
-    if (indices.empty())
-        return;
-
-    Affine toTarget = view * sprite.transform;
-    if (tooStretched(imageToTarget(toTarget, size)))
-        return;
-    SDL_Color tint = toSdl(sprite.color);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(points.size());
-    for (Vec2 p : points) {
-        float u = p.x / size.width, v = 1.0f - p.y / size.height;  // image rows run down
-        if (sprite.flipX)
-            u = 1.0f - u;
-        if (sprite.flipY)
-            v = 1.0f - v;
-        vertices.push_back(vertex(toTarget.apply(p), tint, u, v));
-    }
-    addTriangles(texture, blendModeFor(sprite.blend), vertices, indices);
+    addFans(texture, blendModeFor(sprite.blend), {}, fan);
 }
 
 void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
-    const SdlTextCache::Text* made = texts_->text(text.text, text.font, text.fontSize);
+    const SdlTextCache::Text* made = texts_->text(text.lines, text.fontSize);
     if (made == nullptr)
         return;
     Size image{static_cast<float>(made->width), static_cast<float>(made->height)};
@@ -376,35 +322,20 @@ void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
 void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& view) {
     if (!particles.texture || particles.particles.empty())
         return;
-    SDL_Texture* texture = textures_->textureFor(*particles.texture);
+    SDL_Texture* texture = textureFor(*particles.texture);
     if (texture == nullptr)
         return;
-
     // One batch for the whole system: a quad per particle, turned clockwise by its rotation.
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(particles.particles.size() * 4);
-    indices.reserve(particles.particles.size() * 6);
     const float texels = std::max(particles.texture->size.width, particles.texture->size.height);
+    const float stretch = std::max(std::fabs(view.a), std::fabs(view.d));
+    std::vector<TexturedQuad> quads;
+    quads.reserve(particles.particles.size());
     for (const ParticleQuad& q : particles.particles) {
-        if (texels > 0 && q.size / texels > stretchLimit_)
+        if (texels > 0 && q.size * stretch / texels > stretchLimit_)
             continue;
-        float half = q.size / 2;
-        float rad = degreesToRadians(q.rotation);
-        float c = std::cos(rad), s = std::sin(rad);
-        SDL_Color color{toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)};
-        auto corner = [&](float x, float y) {
-            // Clockwise on the canvas, whose y axis points up.
-            return view.apply({q.position.x + x * c + y * s, q.position.y - x * s + y * c});
-        };
-        int base = static_cast<int>(vertices.size());
-        vertices.push_back(vertex(corner(-half, half), color, 0, 0));
-        vertices.push_back(vertex(corner(half, half), color, 1, 0));
-        vertices.push_back(vertex(corner(half, -half), color, 1, 1));
-        vertices.push_back(vertex(corner(-half, -half), color, 0, 1));
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        quads.push_back(particleQuad(q, view));
     }
-    addTriangles(texture, blendModeFor(particles.blend), vertices, indices);
+    addFans(texture, blendModeFor(particles.blend), quads);
 }
 
 }  // namespace engine::sdl

@@ -5,10 +5,10 @@
 //
 // On the software renderer, sprites that do not skew are drawn with SDL_RenderCopyEx (several
 // times cheaper there than geometry); skewed sprites, progress timers and particles go through
-// SDL_RenderGeometry. On an accelerated renderer every quad is geometry, and consecutive quads of
-// one texture and blend go out as one SDL_RenderGeometry call: one draw call for a whole crowd
-// of sprites where a copy each costs a call each. Quads reaching far outside the target are cut
-// to it first.
+// SDL_RenderGeometry. On an accelerated renderer every quad is geometry, and consecutive shapes
+// of one texture and blend go out as one SDL_RenderGeometry call: one draw call for a crowd of
+// sprites where a copy each costs a call each. Shapes reaching far outside the target are cut
+// to it first, and a picture stretched over several screens a pixel is skipped.
 
 #include <memory>
 #include <span>
@@ -20,6 +20,7 @@
 #include "engine/backends/sdl/sdl_text_cache.h"
 #include "engine/backends/sdl/sdl_texture_store.h"
 #include "engine/render/renderer.h"
+#include "engine/render/textured_mesh.h"
 
 namespace engine::sdl {
 
@@ -37,9 +38,9 @@ class SdlRenderer : public Renderer {
     std::optional<Image> renderToImage(const DrawList& list, Size canvas, int width,
                                        int height) override;
     bool savePng(const Image& image, const std::filesystem::path& path) override;
-    std::optional<Size> measureText(const std::string& text, const std::filesystem::path& font,
-                                    float size) override;
+    std::optional<Size> measureText(const std::vector<TextLine>& lines, float size) override;
     void invalidate() override;
+    void finish() override;
 
     // SDL's name of the renderer in use ("software", "opengl", ...).
     std::string backendName() const;
@@ -63,20 +64,20 @@ class SdlRenderer : public Renderer {
     void drawProgress(const ProgressDraw& progress, const Affine& view);
     void drawText(const TextDraw& text, const Affine& view);
     void drawParticles(const ParticlesDraw& particles, const Affine& view);
+    // Adds textured quads and a fan, tinted by their vertices, to the batch; a change of
+    // texture or blend draws the batch first. Shapes reaching far outside the target are cut.
+    void addFans(SDL_Texture* texture, SDL_BlendMode blend, std::span<const TexturedQuad> quads,
+                 std::span<const TexturedVertex> fan = {});
+    void addFan(std::span<const TexturedVertex> fan);
+    void flushBatch();
     // Draws a whole texture through an image-to-target transform, tinted.
     void drawImage(SDL_Texture* texture, SDL_BlendMode blend, const Affine& imageToTarget,
                    Size image, Color4B color, bool flipX, bool flipY);
-    // Adds triangles (indices into `vertices`, one colour each) to the batch, cutting those that
-    // reach far outside the target; a change of texture or blend draws the batch first.
-    void addTriangles(SDL_Texture* texture, SDL_BlendMode blend,
-                      std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    // Whether one image pixel would cover more than a few targets: a smear, and more than SDL's
+    // software renderer can map without reading outside the texture. Such pictures are skipped.
+    bool tooStretched(const Affine& imageToTarget) const;
     // The SDL copy of a texture, remembered for the next sprite that shows the same.
     SDL_Texture* textureFor(const Texture& texture);
-    void addClipped(const SDL_Vertex* corners, int count);
-    // Whether one image pixel would cover more than a few targets: a smear, and more than SDL's
-    // software renderer can map without reading outside the texture. Such images are skipped.
-    bool tooStretched(const Affine& imageToTarget) const;
-    void flushBatch();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // the offscreen target, null for a window

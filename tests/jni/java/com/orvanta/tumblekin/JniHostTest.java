@@ -1,17 +1,22 @@
 package com.orvanta.tumblekin;
 
+import java.awt.image.BufferedImage;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 import java.util.List;
+import javax.imageio.ImageIO;
 
 /**
- * Plays the Android host on a plain JVM: loads libtumblekin.so, launches the game on a surface of
- * twice the canvas size, drives frames, touches and the back key, calls the bridge's natives and
- * checks what the game asked of the host and what it left in the shared settings file.
+ * Plays the Android host on a plain JVM: loads libtumblekin.so, makes an OpenGL ES 2 surface of
+ * twice the canvas size current (as a GLSurfaceView does), launches the game on it, drives
+ * frames, touches and the back key, calls the bridge's natives and checks what the game drew,
+ * what it asked of the host (sounds included) and what it left in the shared settings file.
  *
- * <p>Arguments: the library file, the asset folder (the placeholder pack), a writable folder.
+ * <p>Arguments: the library file, the asset folder (the placeholder pack), a writable folder,
+ * the test's surface library, and "sound" or "silent" (whether the host's sound class is on the
+ * class path).
  */
 public final class JniHostTest {
     private static final float FRAME = 1.0f / 60.0f;
@@ -19,6 +24,8 @@ public final class JniHostTest {
     private static final int HEIGHT = 1536;
 
     private static Path settingsFile;
+    private static Path assetFolder;
+    private static boolean hostPlaysSound;
     private static int passed;
     private static int failed;
 
@@ -26,12 +33,16 @@ public final class JniHostTest {
 
     public static void main(String[] args) throws IOException {
         System.load(Paths.get(args[0]).toAbsolutePath().toString());
+        System.load(Paths.get(args[3]).toAbsolutePath().toString());
+        assetFolder = Paths.get(args[1]);
+        hostPlaysSound = args[4].equals("sound");
         Path writable = Paths.get(args[2]);
         Files.createDirectories(writable);
         settingsFile = writable.resolve("settings.tsv");
         Files.deleteIfExists(settingsFile);
 
         launch(args[1], writable);
+        newSurfaceOnSplash();
         backKeyOnSplash();
         viewScale();
         videoAdCallbacks();
@@ -45,8 +56,10 @@ public final class JniHostTest {
 
     private static void launch(String assets, Path writable) throws IOException {
         TumblekinRenderer.nativeSetPaths(assets, writable.toString(), "UA-TEST-1", "en");
+        check("the test's surface is current", EglSurface.create(WIDTH, HEIGHT));
         TumblekinRenderer.nativeInit(WIDTH, HEIGHT);
         frames(10);
+        check("the frames show the splash picture", showsSplashPicture());
         check("the tracker is set once with the configured id",
                 HostCalls.count("GoogleAnalyticsBridge.setTrackerWithTrackingId(UA-TEST-1)") == 1);
         check("the splash's hideMore, which this host lacks, is skipped",
@@ -56,6 +69,14 @@ public final class JniHostTest {
                 "false".equals(setting("b", "Ad_Gravity_Bottom")));
         check("the splash does not talk to the title screen's host methods",
                 !HostCalls.all().toString().contains("mainScreen"));
+    }
+
+    /** The host lost its context and made a new surface: the next frame is drawn right again. */
+    private static void newSurfaceOnSplash() throws IOException {
+        check("a new surface is current", EglSurface.create(WIDTH, HEIGHT));
+        TumblekinRenderer.nativeInit(WIDTH, HEIGHT);
+        frames(1);
+        check("the first frame on the new surface shows the splash picture", showsSplashPicture());
     }
 
     private static void backKeyOnSplash() {
@@ -115,6 +136,15 @@ public final class JniHostTest {
         frames(5);
         check("a tap on the play button opens the title screen",
                 HostCalls.count("Tumblekin.mainScreenTrue()") == 1);
+        if (hostPlaysSound) {
+            check("the play tap starts the looping background music on the host",
+                    HostCalls.count("TumblekinSound.playBackgroundMusic(BG.mp3|true)") == 1);
+            check("the music plays at full volume",
+                    HostCalls.count("TumblekinSound.setBackgroundMusicVolume(1.0)") == 1);
+        } else {
+            check("a host without the sound class plays on silently",
+                    !HostCalls.all().toString().contains("TumblekinSound"));
+        }
     }
 
     private static void pauseResumeAndSecondStart() {
@@ -126,6 +156,37 @@ public final class JniHostTest {
         check("a second start keeps the running scene and launches nothing",
                 !HostCalls.all().toString().contains("mainScreen")
                         && !HostCalls.all().toString().contains("setTracker"));
+    }
+
+    /**
+     * Whether the surface shows the splash picture, stretched to twice its size, wherever the play
+     * button does not cover it: nine in ten of a grid of points within a small colour tolerance.
+     */
+    private static boolean showsSplashPicture() throws IOException {
+        BufferedImage picture =
+                ImageIO.read(assetFolder.resolve("splash_orvanta_landscape.png").toFile());
+        byte[] shown = EglSurface.read(WIDTH, HEIGHT);
+        int points = 0;
+        int alike = 0;
+        for (int y = 12; y < 768; y += 24) {
+            for (int x = 12; x < 1024; x += 24) {
+                if (x > 420 && x < 656 && y > 505 && y < 625) {
+                    continue; // the play button, centred on (538, 768 - 203)
+                }
+                int want = picture.getRGB(x, y);
+                int at = ((2 * y + 1) * WIDTH + 2 * x + 1) * 4;
+                points++;
+                if (near(shown[at], want >> 16) && near(shown[at + 1], want >> 8)
+                        && near(shown[at + 2], want)) {
+                    alike++;
+                }
+            }
+        }
+        return alike * 10 >= points * 9;
+    }
+
+    private static boolean near(byte got, int want) {
+        return Math.abs((got & 0xff) - (want & 0xff)) <= 24;
     }
 
     private static void tap(float x, float y) {

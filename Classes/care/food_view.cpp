@@ -1,0 +1,317 @@
+#include "Classes/care/food_view.h"
+
+#include <string>
+#include <utility>
+
+#include "Classes/care/care_stage.h"
+#include "Classes/care/food_dishes.h"
+#include "Classes/care/health_reward.h"
+#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/pictures.h"
+#include "engine/actions/actions.h"
+#include "engine/engine.h"
+
+namespace tumblekin {
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kMouth{654, 480};
+constexpr Vec2 kArrowStart{235, 650};  // by the panel, before I5_Width is taken off
+// The hint's drag path once a dish is on the plate: from the plate to the mouth.
+constexpr Vec2 kArrowPlate{740, 195};
+constexpr Vec2 kArrowMouth{719, 506};
+constexpr Vec2 kArrowAway{10000, 10000};
+constexpr Vec2 kDishMade{100000, 10000};  // where the dishes wait when they are made
+constexpr Vec2 kDishAside{10000, 10000};
+constexpr int kDishZ = 10;
+constexpr int kCrumbsZ = 500;
+constexpr float kFaceReset = 1.0f;
+constexpr float kBurpDelay = 1.2f;
+constexpr float kLeaveAfterBurp = 2.0f;
+
+std::string dishFrame(int n, int frame) {
+    return numbered("foodview_food_%d_%d.png", n, frame);
+}
+
+// The mouth opens and chews: frames 1, 2, 3, 2, 3, 4.
+std::vector<std::string> chewingFrames() {
+    std::vector<std::string> frames;
+    for (int n : {1, 2, 3, 2, 3, 4})
+        frames.push_back(numbered("food_eating_char_%d.png", n));
+    return frames;
+}
+
+std::vector<std::string> biteFrames(int n) {
+    std::vector<std::string> frames;
+    for (int frame = 1; frame <= kDishes.at(n - 1).biteFrames; ++frame)
+        frames.push_back(dishFrame(n, frame));
+    return frames;
+}
+
+}  // namespace
+
+FoodView::FoodView() : chrome_(*this, ActivityKind::FoodView) {}
+
+std::unique_ptr<Scene> FoodView::scene() {
+    return sceneHolding<FoodView>();
+}
+
+std::unique_ptr<FoodView> FoodView::create() {
+    return createNode<FoodView>();
+}
+
+bool FoodView::init() {
+    if (!Layer::init())
+        return false;
+    chrome_.begin();
+    scenery_ = CareSceneryCreate(*this, character_, kMouth, "You must be hungry.m4a", true);
+    plate_ = addPicture(*this, "foodview_palte.png", kPlate);
+    const Vec2 arrowAt{lessInset(kArrowStart.x), kArrowStart.y};
+    arrow_.create(*this, arrowAt);
+    arrow_.bob({.at = arrowAt, .placeFirst = false});
+    chrome_.GaugeBarsCreate();
+    FoodCreate();
+    chrome_.SettingButtonCreate();
+    schedule(&FoodView::Health_Progress_Check);
+    chrome_.MenuButtonCreate();
+    return true;
+}
+
+void FoodView::FoodCreate() {
+    pages_.create(*scenery_.panel, kDishShelf,
+                  [this](MenuItem* item) { Food_Select_Action(item); });
+    for (int n = 1; n <= kThumbnails; ++n)
+        dishes_[n - 1] = addPicture(*this, dishFrame(n, 1), kDishMade, kDishZ);
+}
+
+void FoodView::NextPrevAction() {
+    pages_.NextPrevAction();
+}
+
+// ---- choosing a dish ----
+
+void FoodView::Food_Select_Action(MenuItem* item) {
+    if (arrowDismissed_ == 0)
+        startArrowLoop();
+    for (Sprite* dish : dishes_)
+        dish->setPosition(kDishAside);
+    const int n = item->tag() - 1000;
+    if (n < 1 || n > kThumbnails)
+        return;
+    sound().playEffect(kDishes[n - 1].nameSound);
+    Main_Menu_Disabled();
+    // The chosen dish's page stays in view (and the page button clicks).
+    pages_.showPageOf(n);
+
+    Sprite& dish = *dishes_[n - 1];
+    const Vec2 f = designFactors();
+    dish.setVisible(true);
+    dish.setScale(f.x, f.y);
+    dish.setTexture(dishFrame(n, 1));
+    dish.stopAllActions();
+    const ImageButton& thumbnail = pages_.thumbnail(n);
+    dish.setPosition(thumbnail.menu->position());
+    thumbnail.menu->setVisible(false);
+    // The drop sounds as the dish sets off for the plate.
+    dish.runAction(Spawn::create(MoveTo::create(0.3f, plate_->position()),
+                                 CallFunc::create([this] { Food_Drop_Plate_Sound(); })));
+    showSelectionFace(n);
+}
+
+void FoodView::showSelectionFace(int n) {
+    switch (kDishes[n - 1].face) {
+        case DishFace::NormalNoReset:
+            faceNormalExpression();
+            return;
+        case DishFace::Happy:
+            faceHappyExpression();
+            break;
+        case DishFace::Sad:
+            faceSadExpression();
+            break;
+        case DishFace::Woried:
+            faceWoriedExpression();
+            break;
+    }
+    unschedule(&FoodView::faceNormalExpression);
+    scheduleOnce(&FoodView::faceNormalExpression, kFaceReset);
+}
+
+// The arrow traces the drag from the plate to the mouth, once every 2.2 s.
+void FoodView::startArrowLoop() {
+    Sprite& arrow = arrow_.sprite();
+    arrow.setPosition(kArrowPlate);
+    arrow.stopAllActions();
+    arrow.runAction(RepeatForever::create(
+        Sequence::create(Show::create(), MoveTo::create(0.1f, kArrowPlate), DelayTime::create(0.5f),
+                         MoveTo::create(0.5f, kArrowMouth), DelayTime::create(0.5f), Hide::create(),
+                         MoveTo::create(0.1f, kArrowPlate), DelayTime::create(0.5f))));
+}
+
+void FoodView::dismissArrow() {
+    arrow_.park(kArrowAway);
+    arrowDismissed_ = 1;
+}
+
+void FoodView::Food_Drop_Plate_Sound() {
+    sound().playEffect("Dish Drop.mp3");
+}
+
+void FoodView::Main_Menu_Enabled() {
+    pages_.setEnabled(true);
+}
+
+void FoodView::Main_Menu_Disabled() {
+    pages_.setEnabled(false);
+}
+
+// ---- eating ----
+
+void FoodView::Food_Eat_Animation(int index) {
+    const int n = index + 1;
+    const Dish& row = kDishes.at(index);
+    character_.face().runAction(Animate::create({chewingFrames(), kBiteFrame, 1}));
+    sound().playEffect("Bite.m4a");
+    sound().playEffect(row.chewing);
+    eatenDish_ = index;
+    Sprite& dish = *dishes_[index];
+    dish.setPosition(row.mouth);
+    dish.runAction(Sequence::create(Animate::create({biteFrames(n), kBiteFrame, 1}),
+                                    CallFunc::create([this] { faceNormalExpression(); }),
+                                    CallFunc::create([this] { Food_Eat_Complete_Action(); })));
+    // Four bursts of crumbs, at 0.3, 0.6, 0.9 and 1.2 s.
+    schedule(&FoodView::Food_Eat_Partical_Action, 0.3f, 3, 0);
+    pages_.showPageOf(n);
+}
+
+void FoodView::Food_Eat_Partical_Action() {
+    const Vec2 f = designFactors();
+    auto crumbs = ParticleSystem::create("EatingView_OrangeFruit.plist");
+    crumbs->setPosition(dishes_[eatenDish_]->position());
+    crumbs->setScale(f.x, f.y);
+    crumbs_ = addChild(std::move(crumbs), kCrumbsZ);
+    crumbs_->setTexture(numbered("food%d_partical.png", eatenDish_ + 1));
+}
+
+void FoodView::Food_Eat_Complete_Action() {
+    for (int n = 1; n <= kThumbnails; ++n) {
+        Sprite& dish = *dishes_[n - 1];
+        dragState_[n - 1] = kIdle;
+        dish.stopAllActions();
+        dish.setTexture(dishFrame(n, 1));
+        dish.setPosition(kDishAside);
+        pages_.thumbnail(n).menu->setVisible(true);
+    }
+    hearts_ = HeartBurstCreate(*this);
+    Main_Menu_Enabled();
+    if (giveHealth(chrome_.bars()))
+        dimThumbnails(kRewardPulse);
+}
+
+// ---- the end ----
+
+void FoodView::dimThumbnails(float pulse) {
+    showFullHealth(chrome_.bars(), pages_.thumbnails(), pulse);
+}
+
+void FoodView::Health_Progress_Check() {
+    if (!isFullHealth())
+        return;
+    arrow_.stopAndHide();
+    dimThumbnails(kFullPulse);
+    scheduleOnce(&FoodView::Food_Burp_Sound, kBurpDelay);
+    unschedule(&FoodView::Health_Progress_Check);
+}
+
+void FoodView::Food_Burp_Sound() {
+    sound().playEffect("Burp.m4a");
+    scheduleOnce(&FoodView::LevelAction, kLeaveAfterBurp);
+}
+
+void FoodView::LevelAction() {
+    chrome_.LevelAction();
+}
+
+// ---- faces ----
+
+void FoodView::faceNormalExpression() {
+    character_.faceNormalExpression();
+}
+
+void FoodView::faceHappyExpression() {
+    character_.faceHappyExpression();
+}
+
+void FoodView::faceSadExpression() {
+    character_.faceSadExpression();
+}
+
+void FoodView::faceWoriedExpression() {
+    character_.faceWoriedExpression();
+}
+
+// ---- touches and the back key ----
+
+void FoodView::onKeyBack() {
+    chrome_.keyBack();
+}
+
+void FoodView::onTouchesBegan(const std::vector<Touch*>& touches) {
+    chrome_.touchBegan(touches);
+    const Vec2 at = chrome_.lastTouch();
+    for (int i = 0; i < kThumbnails; ++i) {
+        if (dishes_[i]->boundingBox().containsPoint(at) && dragState_[i] == kIdle) {
+            dragState_[i] = kHeld;
+            faceHappyExpression();
+        }
+    }
+}
+
+void FoodView::onTouchesMoved(const std::vector<Touch*>& touches) {
+    chrome_.touchMoved(touches);
+    const Vec2 at = chrome_.lastTouch();
+    for (int i = 0; i < kThumbnails; ++i) {
+        if (dragState_[i] != kHeld)
+            continue;
+        dragWithFinger(chrome_, {dishes_[i]}, at);
+        if (meets(*dishes_[i], character_.mouth())) {
+            // The first dish at the mouth has learnt the child the way: the hint goes for good.
+            if (arrowDismissed_ == 0)
+                dismissArrow();
+            faceHappyExpression();
+            dragState_[i] = kEaten;
+            Food_Eat_Animation(i);
+        }
+    }
+}
+
+void FoodView::onTouchesEnded(const std::vector<Touch*>& touches) {
+    chrome_.touchEnded(touches);
+    chrome_.setMenuButtonShown(true);
+    for (int i = 0; i < kThumbnails; ++i) {
+        if (dragState_[i] != kHeld)
+            continue;
+        dragState_[i] = kIdle;
+        dishes_[i]->setPosition(plate_->position());
+        faceNormalExpression();
+    }
+}
+
+int FoodView::dishIn(int state) const {
+    for (int i = 0; i < kThumbnails; ++i) {
+        if (dragState_[i] == state)
+            return i + 1;
+    }
+    return 0;
+}
+
+PlayerState FoodView::playerState() const {
+    return {{"page", std::int64_t{pages_.pageFlag() + 1}},
+            {"held", std::int64_t{dishIn(kHeld)}},
+            {"eating", std::int64_t{dishIn(kEaten)}}};
+}
+
+}  // namespace tumblekin

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "Classes/care/care_stage.h"
-#include "Classes/care/glass_fill.h"
 #include "Classes/care/medical_places.h"
 #include "Classes/care/medical_view.h"
 #include "Classes/widgets/design_factors.h"
@@ -75,7 +74,7 @@ void MedicalView::CapsuleAction() {
 void MedicalView::makeWater() {
     if (water_ != nullptr)
         water_->removeFromParent();  // the last treatment's, drunk
-    water_ = addGlassFill(*this, "juiceview_glass_water.png", glassBack_->position());
+    water_ = addFillingBar(*this, "juiceview_glass_water.png", glassBack_->position());
     water_->runAction(ProgressTo::create(kWaterFillTime, 100));
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Classes/care/care_stage.h"
-#include "Classes/care/glass_fill.h"
 #include "Classes/care/medical_places.h"
 #include "Classes/care/medical_view.h"
 #include "Classes/widgets/design_factors.h"
@@ -223,7 +222,7 @@ void MedicalView::Milk_Pour_Animation() {
 void MedicalView::makeMilk() {
     if (milk_ != nullptr)
         milk_->removeFromParent();  // the last shake's, drunk
-    milk_ = addGlassFill(*this, "juiceview_glass_juice_greyscale.png", glassBack_->position());
+    milk_ = addFillingBar(*this, "juiceview_glass_juice_greyscale.png", glassBack_->position());
     milk_->setColor(kMilkTint);
     milk_->runAction(ProgressTo::create(kFillTime, 100));
 }

@@ -75,11 +75,11 @@ bool MedicalView::init() {
         return false;
     chrome_.begin();
     capsuleTagCounter_ = kFirstCapsuleTag;
-    background_ = addPicture(*this, "main_bg.png", {512, 384});
-    panel_ = addSlidingPanel(*this);
-    CharacterCreate();
-    table_ = addTable(*this);
-    sidePanel_ = addSidePanel(*panel_, false);
+    // Nothing here is shifted by I5_Width, and no voice greets the child.
+    const CareScenery scenery = CareSceneryCreate(*this, character_, kMouth, nullptr, false);
+    background_ = scenery.background;
+    panel_ = scenery.panel;
+    table_ = scenery.table;
     arrow_.create(*this, kArrowStart, kArrowZ);
     arrow_.bob({.at = kArrowStart, .placeFirst = false});
     chrome_.GaugeBarsCreate();
@@ -91,10 +91,6 @@ bool MedicalView::init() {
     schedule(&MedicalView::Health_Progress_Check);
     chrome_.MenuButtonCreate();
     return true;
-}
-
-void MedicalView::CharacterCreate() {
-    character_.CharacterCreate(*this, kMouth);
 }
 
 void MedicalView::MainButtonCreate() {

@@ -41,8 +41,7 @@ class MedicalView : public engine::Layer {
     static std::unique_ptr<MedicalView> create();
     bool init() override;
 
-    // ---- builders ----
-    void CharacterCreate();
+    // ---- builders (the character comes with the care scenery) ----
     void Capsule_Create();
     void Protin_Box_Create();
     void InjectionCreate();
@@ -129,7 +128,6 @@ class MedicalView : public engine::Layer {
     engine::Sprite* background_ = nullptr;
     engine::Layer* panel_ = nullptr;
     engine::Sprite* table_ = nullptr;
-    engine::Sprite* sidePanel_ = nullptr;
     std::array<ImageButton, kMainButtons> mainButtons_;
 
     // Capsules, and the water that washes one down.

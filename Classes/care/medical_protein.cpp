@@ -98,7 +98,8 @@ void MedicalView::ProtinAction() {
     bottle_->setPosition(kBottleHome);
     glassTarget_->setPosition(kGlassTargetOverGlass);
     milkStream_->setPosition(kFar);
-    arrow_.bob({.at = {588, 281}});
+    // The last drink may have parked the arrow in a swing's hidden moment: this bob shows it.
+    arrow_.bob({.at = {588, 281}, .showsEachTime = true});
     protinStep_ = 1;
 }
 

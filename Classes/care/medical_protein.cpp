@@ -56,13 +56,6 @@ constexpr float kAfterDrink = 1.0f;
 const char* const kPlainSpoon = "medical_protin_box_spoon.png";
 const char* const kLoadedSpoon = "medical_protin_box_spoon_with_P.png";
 
-std::vector<std::string> pourFrames() {
-    std::vector<std::string> frames;
-    for (int n = 1; n <= kPourFrames; ++n)
-        frames.push_back(numbered("juiceview_milk_animation_%d.png", n));
-    return frames;
-}
-
 }  // namespace
 
 void MedicalView::Protin_Box_Create() {
@@ -214,8 +207,10 @@ void MedicalView::Milk_Pour_Animation() {
     milkStream_->setPosition(kStreamAt);
     spoonfulPowder_->setPosition(kFar);
     // The stream stays on its last picture.
-    milkStream_->runAction(Sequence::create(Animate::create({pourFrames(), kPourFrame, 1}),
-                                            CallFunc::create([this] { Milk_Pour_Complete(); })));
+    milkStream_->runAction(Sequence::create(
+        Animate::create(
+            {numberedSeries("juiceview_milk_animation_%d.png", kPourFrames), kPourFrame, 1}),
+        CallFunc::create([this] { Milk_Pour_Complete(); })));
     makeMilk();
 }
 

@@ -1,10 +1,10 @@
 #include "Classes/care/juice_view.h"
 
 #include <cstdint>
-#include <utility>
 
 #include "Classes/care/care_stage.h"
 #include "Classes/care/health_reward.h"
+#include "Classes/care/particle_burst.h"
 #include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/bounce.h"
 #include "Classes/widgets/design_factors.h"
@@ -428,12 +428,9 @@ void JuiceView::DrinkComplete() {
     if (giveHealth(chrome_.bars()))
         dimThumbnails(kRewardPulse);
     const Size win = director().winSize();
-    const Vec2 f = designFactors();
-    auto rain = ParticleSystem::create("fruit_partical.plist");
-    rain->setPosition(win.width / 2, win.height);
-    rain->setScale(f.x, f.y);
-    fruitRain_ = addChild(std::move(rain), kFruitRainZ);
-    fruitRain_->setTexture(juice().particle);
+    ParticleSystem* rain =
+        addBurst(*this, "fruit_partical.plist", {win.width / 2, win.height}, kFruitRainZ);
+    rain->setTexture(juice().particle);
     // The hub comes back whatever the health.
     scheduleOnce(&JuiceView::LevelAction, kLeaveAfterDrink);
 }

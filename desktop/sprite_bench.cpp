@@ -1,23 +1,58 @@
 #include "desktop/sprite_bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include <unistd.h>
 
+#include <SDL_image.h>
+
+#include "desktop/bare_sprite_loop.h"
 #include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
 #include "engine/backends/gles2/png_codec.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/engine.h"
 #include "hostkit/bench_scene.h"
 
 namespace tumblekin::desktop {
 
 namespace {
+
+constexpr int kRounds = 5;
+
+// Where the engine put each sprite, and how fast each turns.
+std::vector<BenchSprite> benchSprites(engine::Engine& e) {
+    std::vector<BenchSprite> sprites;
+    engine::Scene* scene = e.director().runningScene();
+    if (scene == nullptr || scene->children().empty())
+        return sprites;
+    const auto& nodes = scene->children().front()->children();
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        sprites.push_back({nodes[i]->position(), hostkit::benchTurnSeconds(static_cast<int>(i))});
+    return sprites;
+}
+
+// The bench picture as a plain SDL texture, sampled as the engine samples its own.
+SDL_Texture* bareTexture(engine::sdl::SdlRenderer& renderer, const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (surface == nullptr)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdlRenderer(), surface);
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+        SDL_SetTextureScaleMode(texture, renderer.backendName() == "software"
+                                             ? SDL_ScaleModeNearest
+                                             : SDL_ScaleModeLinear);
+    }
+    return texture;
+}
 
 // A 1024 x 768 window with the renderer, or an offscreen target when no window opens.
 struct BenchTarget {
@@ -49,10 +84,17 @@ std::unique_ptr<BenchTarget> openTarget(RendererKind kind) {
     return target;
 }
 
-// Milliseconds a frame (one step and one drawing) of the bench scene with that renderer;
-// nullopt when it cannot draw.
-std::optional<double> measure(const Options& options, RendererKind kind,
-                              const std::filesystem::path& folder, std::string& rendererName) {
+// Milliseconds a frame (one step and one drawing, waited for) of the bench scene with that
+// renderer and, with SDL's, of the bare loop of copies in the same window; nullopt when it
+// cannot draw. Taken in turns over rounds, each figure the best of its rounds, so the machine's
+// drift touches both alike.
+struct Figures {
+    double ours = std::numeric_limits<double>::infinity();
+    std::optional<double> bare;
+};
+
+std::optional<Figures> measure(const Options& options, RendererKind kind,
+                               const std::filesystem::path& folder, std::string& rendererName) {
     std::unique_ptr<BenchTarget> target = openTarget(kind);
     if (!target)
         return std::nullopt;
@@ -72,14 +114,44 @@ std::optional<double> measure(const Options& options, RendererKind kind,
         }
         engine.director().step(1.0f / 60);
         engine.director().drawScene();
+        engine.renderer()->finish();
+    };
+    auto timeOurs = [&] {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < options.benchFrames; ++i)
+            frame();
+        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        return spent.count() / options.benchFrames;
     };
     for (int i = 0; i < hostkit::kBenchWarmUpFrames; ++i)
         frame();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < options.benchFrames; ++i)
-        frame();
-    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / options.benchFrames;
+
+    // With SDL's renderer, the same sprites also drawn by hand, a copy each.
+    auto* sdl = kind == RendererKind::Sdl
+                    ? static_cast<engine::sdl::SdlRenderer*>(engine.renderer())
+                    : nullptr;
+    std::vector<BenchSprite> sprites = benchSprites(engine);
+    SDL_Texture* texture =
+        sdl != nullptr
+            ? bareTexture(*sdl, std::filesystem::path(folder) / hostkit::kBenchSpriteFile)
+            : nullptr;
+    auto timeBare = [&] {
+        return timeBareCopies(*sdl, texture, sprites, engine.director().time(),
+                              options.benchFrames);
+    };
+    Figures figures;
+    if (texture != nullptr) {
+        timeBare();  // its warm-up
+        figures.bare = std::numeric_limits<double>::infinity();
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        figures.ours = std::min(figures.ours, timeOurs());
+        if (texture != nullptr)
+            figures.bare = std::min(*figures.bare, timeBare());
+    }
+    if (texture != nullptr)
+        SDL_DestroyTexture(texture);
+    return figures;
 }
 
 const char* kindName(RendererKind kind) {
@@ -109,14 +181,20 @@ int runSpriteBench(const Options& options) {
     std::vector<double> figures;
     for (RendererKind kind : kinds) {
         std::string name;
-        std::optional<double> ms = measure(options, kind, folder, name);
+        std::optional<Figures> ms = measure(options, kind, folder, name);
         if (!ms)
             break;
-        figures.push_back(*ms);
+        figures.push_back(ms->ours);
         std::cerr << "bench: renderer " << kindName(kind) << " (" << name << "), "
-                  << options.benchFrames << " frames" << std::endl;
+                  << options.benchFrames << " frames a round, best of " << kRounds << " rounds"
+                  << std::endl;
         std::printf("bench N=%d%s: %.3f ms/frame\n", options.benchSprites,
-                    kind == RendererKind::Gles2 ? " gles2" : "", *ms);
+                    kind == RendererKind::Gles2 ? " gles2" : "", ms->ours);
+        if (ms->bare) {
+            std::printf("bench N=%d bare SDL_RenderCopyEx: %.3f ms/frame\n", options.benchSprites,
+                        *ms->bare);
+            std::printf("bench N=%d sdl/bare: %.2f\n", options.benchSprites, ms->ours / *ms->bare);
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

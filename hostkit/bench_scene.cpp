@@ -13,6 +13,10 @@ namespace {
 constexpr int kSpriteSize = 64;
 }  // namespace
 
+float benchTurnSeconds(int i) {
+    return 1.5f + static_cast<float>(i % 4) * 0.5f;
+}
+
 engine::Image benchSpriteImage() {
     engine::Image image{kSpriteSize, kSpriteSize, {}};
     image.rgba.resize(kSpriteSize * kSpriteSize * 4);
@@ -38,8 +42,7 @@ std::unique_ptr<engine::Scene> benchScene(engine::Engine& e, int count) {
         Sprite* s = layer->addChild(Sprite::create(kBenchSpriteFile));
         s->setPosition(e.random().uniformReal(0, 1024), e.random().uniformReal(0, 768));
         s->setOpacity(160);
-        float turn = 1.5f + static_cast<float>(i % 4) * 0.5f;
-        s->runAction(RepeatForever::create(RotateBy::create(turn, 360)));
+        s->runAction(RepeatForever::create(RotateBy::create(benchTurnSeconds(i), 360)));
         s->runAction(RepeatForever::create(
             Sequence::create(ScaleTo::create(1.0f, 1.5f), ScaleTo::create(1.0f, 0.5f))));
     }

@@ -17,6 +17,8 @@ inline constexpr const char* kBenchSpriteFile = "bench_sprite.png";
 // Frames drawn before the timing starts.
 inline constexpr int kBenchWarmUpFrames = 30;
 
+// How long sprite i takes to turn once: 1.5, 2, 2.5 or 3 s.
+float benchTurnSeconds(int i);
 // A soft disc, so rotation and translucency both show.
 engine::Image benchSpriteImage();
 // The bench scene with `count` sprites, placed by the engine's random numbers.

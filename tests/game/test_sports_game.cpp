@@ -15,8 +15,10 @@
 namespace {
 
 using namespace sports_test;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Lt;
 
 constexpr double kFrame = 1.0 / 60.0;
 const std::set<std::string> kCheers = {
@@ -82,14 +84,24 @@ TEST_P(EverySport, NothingFliesBeforeGoAndTheCountdownShowsEachNumber) {
     engine::Sprite* count = f.sprite("Count_1.png");
     ASSERT_NE(count, nullptr);
     std::vector<std::string> shownCounts;
+    std::vector<int> firstOpacity, fullestOpacity;
     while (f.count("Go.m4a") == 0) {
         f.t.sim.frames(1);
         EXPECT_TRUE(f.targets().empty()) << "at " << f.now();
-        if (count->isVisible() && count->opacity() > 0 &&
-            (shownCounts.empty() || shownCounts.back() != count->imageName()))
+        // Clear and idle at first, it shows itself at the first number.
+        if (!count->isVisible() || f.count("Three_3.m4a") == 0)
+            continue;
+        if (shownCounts.empty() || shownCounts.back() != count->imageName()) {
             shownCounts.push_back(count->imageName());
+            firstOpacity.push_back(count->opacity());
+            fullestOpacity.push_back(0);
+        }
+        fullestOpacity.back() = std::max<int>(fullestOpacity.back(), count->opacity());
     }
     EXPECT_THAT(shownCounts, ElementsAre("Count_3.png", "Count_2.png", "Count_1.png"));
+    // Each number fades in from clear, not only the first.
+    EXPECT_THAT(firstOpacity, Each(Lt(64)));
+    EXPECT_THAT(fullestOpacity, Each(255));
 }
 
 // ---- a whole game left alone ----

@@ -399,6 +399,34 @@ TEST(SportsWayOut, TheBackButtonClicksAndLeavesButNotThroughTheOpenPopUp) {
     EXPECT_EQ(f.sceneName(), "ChooseActivityView");
 }
 
+// ---- picking what to throw ----
+
+TEST(SportsPicks, TheBombShareGoesToTheFirstFreeBombAndToProjectileZeroWhenAllThreeFly) {
+    SportsFixture f;
+    f.start(SportKind::BasketBall);
+    f.startPlay();
+    auto answers = [&] {
+        std::map<int, int> seen;
+        for (int n = 0; n < 1000; ++n)
+            ++seen[f.game().Complexity_Calculator(1)];
+        return seen;
+    };
+    // One pick in five goes to a bomb, on top of the one in 24 of any projectile.
+    std::map<int, int> free = answers();
+    EXPECT_GT(free[7], 150);
+    EXPECT_LT(free[0], 80);
+
+    const Thrower& right = f.game().thrower(1);
+    for (int n = 0; n < 200 && !(right.inFlight(7) && right.inFlight(15) && right.inFlight(23));
+         ++n)
+        f.game().Throw_Ball_and_Bomb_Left();
+    ASSERT_TRUE(right.inFlight(7) && right.inFlight(15) && right.inFlight(23));
+    std::map<int, int> busy = answers();
+    EXPECT_GT(busy[0], 150);
+    for (int bomb : Thrower::kBombs)
+        EXPECT_LT(busy[bomb], 80) << bomb;
+}
+
 // ---- reused projectiles ----
 
 TEST(SportsReuse, ATennisBallThrownAgainOnItsWayToTheNetStaysInPlay) {

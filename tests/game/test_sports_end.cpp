@@ -55,8 +55,8 @@ TEST_P(Rating, EachBoundaryGivesItsStarsOneAfterAnotherWithParticlesAndASound) {
     const double opened = f.t->events().ofKind("sound-stop-all").at(0).time;
     EXPECT_NEAR(opened, f.now(), kFrame) << "every sound stops as the pop-up opens";
 
-    auto fullStars = f.sprites("PopUp_Star_Fill.png");
-    auto emptyStars = f.sprites("PopUp_Star_Blank.png");
+    auto fullStars = f.layerSprites("PopUp_Star_Fill.png");
+    auto emptyStars = f.layerSprites("PopUp_Star_Blank.png");
     ASSERT_EQ(fullStars.size(), 3u);
     for (engine::Sprite* star : emptyStars)
         EXPECT_TRUE(star->isVisible());

@@ -237,9 +237,9 @@ TEST_F(Catching, ABallScoresTenShowsAHandAndFliesIntoTheHoop) {
     EXPECT_THAT(f.soundsButTicks(), ElementsAre("Basketball_Ring.m4a"));
     // Hand number index mod 8 of the side's hands stands at the touch.
     std::vector<engine::Sprite*> sideHands;
-    for (engine::Sprite* h : f.sprites("BasketBall_Hand1.png"))
+    for (engine::Sprite* h : f.layerSprites("BasketBall_Hand1.png"))
         sideHands.push_back(h);
-    for (engine::Sprite* h : f.sprites("BasketBall_Hand2.png"))
+    for (engine::Sprite* h : f.layerSprites("BasketBall_Hand2.png"))
         sideHands.push_back(h);
     bool handAtTouch = false;
     for (engine::Sprite* h : sideHands)
@@ -268,7 +268,7 @@ TEST_F(Catching, ABombCostsFiveNeverBelowZeroAndBlastsWhereItWasTapped) {
     EXPECT_EQ(p.position(), f.game().thrower(bomb->side).home());
     bool blastAtTouch = false;
     for (int n = 1; n <= 14; ++n) {
-        for (engine::Sprite* s : f.sprites("Bomb_Animation" + std::to_string(n) + ".png"))
+        for (engine::Sprite* s : f.layerSprites("Bomb_Animation" + std::to_string(n) + ".png"))
             blastAtTouch = blastAtTouch || (s->isVisible() && s->position() == bomb->at);
     }
     EXPECT_TRUE(blastAtTouch);

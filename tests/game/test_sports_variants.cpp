@@ -78,7 +78,7 @@ TEST_P(SportLooks, ScreenNameSceneryThrowersHomesCatchSoundAndCatchEffect) {
     EXPECT_THAT(hostCalls,
                 ElementsAre("mainScreenFalse ", std::string("sendScreen ") + look.screen));
     for (const Picture& p : look.scenery) {
-        const auto shown = f.sprites(p.image);
+        const auto shown = f.layerSprites(p.image);
         EXPECT_TRUE(std::any_of(
             shown.begin(), shown.end(),
             [&](engine::Sprite* s) { return s->position() == p.at && s->zOrder() == p.z; }))

@@ -210,6 +210,59 @@ TEST_P(EverySport, TheClockEmptiesAtGoCountsDownAndTurnsRedThenTimeIsUpOnTheSixt
     EXPECT_EQ(f.secondsLeft(), 0);
 }
 
+TEST_P(EverySport, EachSideLandsInItsOwnRangeAndIsFreedTwoAndAHalfSecondsAfterTheThrow) {
+    // Landing x from / to, the right thrower's then the left one's.
+    struct Range {
+        float from, to;
+    };
+    const bool basketball = GetParam().kind == SportKind::BasketBall;
+    const Range ranges[2] = {basketball ? Range{0, 900} : Range{0, 675},
+                             basketball ? Range{124, 1024} : Range{100, 768}};
+    f.startPlay();
+    struct Flight {
+        double thrown = -1;
+        bool landed = false;
+    };
+    std::map<std::pair<int, int>, Flight> flying;
+    std::map<int, std::vector<float>> landings;
+    std::vector<double> lengths;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        f.t.sim.frames(1);
+        for (int side : {1, 2}) {
+            const Thrower& thrower = f.game().thrower(side);
+            for (int i = 0; i < Thrower::kPool; ++i) {
+                Flight& flight = flying[{side, i}];
+                const engine::Vec2 at = thrower.projectile(i).position();
+                if (thrower.inFlight(i) && flight.thrown < 0)
+                    flight = {f.now(), false};
+                if (flight.thrown >= 0 && !flight.landed && at.y <= -149.9f) {
+                    flight.landed = true;
+                    landings[side].push_back(at.x);
+                }
+                if (!thrower.inFlight(i) && flight.thrown >= 0) {
+                    lengths.push_back(f.now() - flight.thrown);
+                    flight = {};
+                }
+            }
+        }
+    }
+    for (int side : {1, 2}) {
+        const auto [from, to] = ranges[side - 1];
+        const float spread = to - from;
+        const auto& xs = landings[side];
+        ASSERT_GE(xs.size(), 15u) << "side " << side;
+        const auto [lowest, highest] = std::minmax_element(xs.begin(), xs.end());
+        EXPECT_GE(*lowest, from) << "side " << side;
+        EXPECT_LT(*highest, to) << "side " << side;
+        // The whole range is used: a narrower or shifted one shows.
+        EXPECT_LT(*lowest, from + 0.2f * spread) << "side " << side;
+        EXPECT_GT(*highest, from + 0.8f * spread) << "side " << side;
+    }
+    ASSERT_FALSE(lengths.empty());
+    for (double length : lengths)
+        EXPECT_NEAR(length, 2.5, 1.5 * kFrame);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sports, EverySport, ::testing::ValuesIn(kSports), caseName);
 
 // ---- catching ----

@@ -4,6 +4,8 @@
 #               library without SDL (as a phone builds it) and run its tests
 #   make build  the Release tree in build/
 #   make bench  the benchmarks (Release)
+#   make fuzz   every fuzz target for FUZZ_SECONDS each (clang; FUZZ_TARGET=name runs one)
+#   make monkey a long seeded random player on the sanitizer build (EVENTS=..., SEED=...)
 
 DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
@@ -12,10 +14,19 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless \
   libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 
+# What `make fuzz` needs on top: clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-dev
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(patsubst tests/fuzz/fuzz_%.cpp,%,$(wildcard tests/fuzz/fuzz_*.cpp))
+FUZZ_TARGET ?= $(FUZZ_TARGETS)
+
+EVENTS ?= 100000
+SEED ?= 1
+
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja
 
-.PHONY: setup build test play bench clean
+.PHONY: setup fuzz-setup build test-build test play bench fuzz monkey clean
 
 # Installs the Debian packages that are missing (as root; otherwise prints the line to run).
 setup:
@@ -36,9 +47,11 @@ build: setup
 	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
-test: setup
+test-build: setup
 	cmake -S . -B build-test -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SANITIZE=ON -DTUMBLEKIN_BENCH=OFF
 	cmake --build build-test -j $(JOBS)
+
+test: test-build
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 	@# Without SDL it cannot make the placeholder pack: it plays on the one made above.
 	cmake -S . -B build-nosdl -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_BENCH=OFF -DTUMBLEKIN_ASSET_DIR=$(CURDIR)/build-test/assets
@@ -58,5 +71,49 @@ bench: setup
 	cmake --build build -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The monkey for EVENTS events with seed SEED under ASan and UBSan; its script (which replays
+# the run) and the scenes it reached go to build-test/monkey/.
+monkey: test-build
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-test/desktop/tumblekin --monkey $(EVENTS) \
+	  --seed $(SEED) --assets build-test/assets --out build-test/monkey \
+	  --expect-scenes tests/monkey/scenes.txt
+
+# clang with libFuzzer: installed as root, otherwise the line to run is printed.
+fuzz-setup:
+	@if ! printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' | \
+	    clang++ -x c++ -fsanitize=fuzzer -o /dev/null - >/dev/null 2>&1; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing: $(FUZZ_PACKAGES)"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $(FUZZ_PACKAGES); \
+	  else \
+	    echo "make fuzz needs clang with libFuzzer. Run: sudo apt-get install -y $(FUZZ_PACKAGES)"; exit 1; \
+	  fi; \
+	fi
+
+# Each target runs FUZZ_SECONDS on its kept corpus (tests/fuzz/corpus/NAME, read only) and a
+# working corpus in build-fuzz/corpus/NAME; what breaks it lands in build-fuzz/findings/NAME/.
+fuzz: setup fuzz-setup
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	  -DTUMBLEKIN_FUZZ=ON -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+	@failed=""; \
+	for t in $(FUZZ_TARGET); do \
+	  mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
+	  dict=""; [ -f tests/fuzz/$$t.dict ] && dict="-dict=tests/fuzz/$$t.dict"; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build-fuzz/tests/fuzz/fuzz_$$t $$dict \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+	    -artifact_prefix=build-fuzz/findings/$$t/ -print_final_stats=1 \
+	    build-fuzz/corpus/$$t tests/fuzz/corpus/$$t 2>build-fuzz/findings/$$t.log \
+	    || failed="$$failed $$t"; \
+	  grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+==ERROR|^SUMMARY" \
+	    build-fuzz/findings/$$t.log || true; \
+	done; \
+	if [ -n "$$failed" ]; then \
+	  echo "Fuzzing broke:$$failed. The inputs are in build-fuzz/findings/; once fixed, keep each"; \
+	  echo "in tests/fuzz/corpus/NAME/ so make test replays it."; exit 1; \
+	fi; \
+	echo "Fuzzing found nothing in $(FUZZ_SECONDS) s a target."
+
 clean:
-	rm -rf build build-test build-nosdl
+	rm -rf build build-test build-nosdl build-fuzz

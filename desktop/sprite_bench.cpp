@@ -1,18 +1,24 @@
 #include "desktop/sprite_bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include <unistd.h>
 
+#include <SDL_image.h>
+
+#include "desktop/bare_sprite_loop.h"
 #include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
 #include "engine/actions/actions.h"
 #include "engine/backends/gles2/png_codec.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/engine.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/scene.h"
@@ -25,6 +31,12 @@ namespace {
 constexpr int kWarmUpFrames = 30;
 constexpr int kSpriteSize = 64;
 constexpr const char* kSpriteFile = "bench_sprite.png";
+constexpr int kRounds = 5;
+
+// Sprites turn once in 1.5, 2, 2.5 or 3 s.
+float turnSeconds(int i) {
+    return 1.5f + static_cast<float>(i % 4) * 0.5f;
+}
 
 // A soft disc, so rotation and translucency both show.
 engine::Image discImage() {
@@ -52,12 +64,38 @@ std::unique_ptr<engine::Scene> benchScene(engine::Engine& e, int count) {
         Sprite* s = layer->addChild(Sprite::create(kSpriteFile));
         s->setPosition(e.random().uniformReal(0, 1024), e.random().uniformReal(0, 768));
         s->setOpacity(160);
-        float turn = 1.5f + static_cast<float>(i % 4) * 0.5f;
-        s->runAction(RepeatForever::create(RotateBy::create(turn, 360)));
+        s->runAction(RepeatForever::create(RotateBy::create(turnSeconds(i), 360)));
         s->runAction(RepeatForever::create(
             Sequence::create(ScaleTo::create(1.0f, 1.5f), ScaleTo::create(1.0f, 0.5f))));
     }
     return scene;
+}
+
+// Where the engine put each sprite, and how fast each turns.
+std::vector<BenchSprite> benchSprites(engine::Engine& e) {
+    std::vector<BenchSprite> sprites;
+    engine::Scene* scene = e.director().runningScene();
+    if (scene == nullptr || scene->children().empty())
+        return sprites;
+    const auto& nodes = scene->children().front()->children();
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        sprites.push_back({nodes[i]->position(), turnSeconds(static_cast<int>(i))});
+    return sprites;
+}
+
+// The bench picture as a plain SDL texture, sampled as the engine samples its own.
+SDL_Texture* bareTexture(engine::sdl::SdlRenderer& renderer, const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (surface == nullptr)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdlRenderer(), surface);
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+        SDL_SetTextureScaleMode(texture, renderer.backendName() == "software"
+                                             ? SDL_ScaleModeNearest
+                                             : SDL_ScaleModeLinear);
+    }
+    return texture;
 }
 
 // A 1024 x 768 window with the renderer, or an offscreen target when no window opens.
@@ -90,10 +128,17 @@ std::unique_ptr<BenchTarget> openTarget(RendererKind kind) {
     return target;
 }
 
-// Milliseconds a frame (one step and one drawing) of the bench scene with that renderer;
-// nullopt when it cannot draw.
-std::optional<double> measure(const Options& options, RendererKind kind,
-                              const std::filesystem::path& folder, std::string& rendererName) {
+// Milliseconds a frame (one step and one drawing, waited for) of the bench scene with that
+// renderer and, with SDL's, of the bare loop of copies in the same window; nullopt when it
+// cannot draw. Taken in turns over rounds, each figure the best of its rounds, so the machine's
+// drift touches both alike.
+struct Figures {
+    double ours = std::numeric_limits<double>::infinity();
+    std::optional<double> bare;
+};
+
+std::optional<Figures> measure(const Options& options, RendererKind kind,
+                               const std::filesystem::path& folder, std::string& rendererName) {
     std::unique_ptr<BenchTarget> target = openTarget(kind);
     if (!target)
         return std::nullopt;
@@ -113,14 +158,42 @@ std::optional<double> measure(const Options& options, RendererKind kind,
         }
         engine.director().step(1.0f / 60);
         engine.director().drawScene();
+        engine.renderer()->finish();
+    };
+    auto timeOurs = [&] {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < options.benchFrames; ++i)
+            frame();
+        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        return spent.count() / options.benchFrames;
     };
     for (int i = 0; i < kWarmUpFrames; ++i)
         frame();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < options.benchFrames; ++i)
-        frame();
-    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / options.benchFrames;
+
+    // With SDL's renderer, the same sprites also drawn by hand, a copy each.
+    auto* sdl = kind == RendererKind::Sdl
+                    ? static_cast<engine::sdl::SdlRenderer*>(engine.renderer())
+                    : nullptr;
+    std::vector<BenchSprite> sprites = benchSprites(engine);
+    SDL_Texture* texture =
+        sdl != nullptr ? bareTexture(*sdl, std::filesystem::path(folder) / kSpriteFile) : nullptr;
+    auto timeBare = [&] {
+        return timeBareCopies(*sdl, texture, sprites, engine.director().time(),
+                              options.benchFrames);
+    };
+    Figures figures;
+    if (texture != nullptr) {
+        timeBare();  // its warm-up
+        figures.bare = std::numeric_limits<double>::infinity();
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        figures.ours = std::min(figures.ours, timeOurs());
+        if (texture != nullptr)
+            figures.bare = std::min(*figures.bare, timeBare());
+    }
+    if (texture != nullptr)
+        SDL_DestroyTexture(texture);
+    return figures;
 }
 
 const char* kindName(RendererKind kind) {
@@ -149,14 +222,20 @@ int runSpriteBench(const Options& options) {
     std::vector<double> figures;
     for (RendererKind kind : kinds) {
         std::string name;
-        std::optional<double> ms = measure(options, kind, folder, name);
+        std::optional<Figures> ms = measure(options, kind, folder, name);
         if (!ms)
             break;
-        figures.push_back(*ms);
+        figures.push_back(ms->ours);
         std::cerr << "bench: renderer " << kindName(kind) << " (" << name << "), "
-                  << options.benchFrames << " frames" << std::endl;
+                  << options.benchFrames << " frames a round, best of " << kRounds << " rounds"
+                  << std::endl;
         std::printf("bench N=%d%s: %.3f ms/frame\n", options.benchSprites,
-                    kind == RendererKind::Gles2 ? " gles2" : "", *ms);
+                    kind == RendererKind::Gles2 ? " gles2" : "", ms->ours);
+        if (ms->bare) {
+            std::printf("bench N=%d bare SDL_RenderCopyEx: %.3f ms/frame\n", options.benchSprites,
+                        *ms->bare);
+            std::printf("bench N=%d sdl/bare: %.2f\n", options.benchSprites, ms->ours / *ms->bare);
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

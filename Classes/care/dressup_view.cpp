@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Classes/care/care_character.h"
+#include "Classes/care/particle_burst.h"
 #include "Classes/menus/scene_holding.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
@@ -330,12 +331,7 @@ void DressupView::wear(Garment garment, MenuItem& item) {
 
     sprite.setPosition(row.at);
     sprite.setTexture(numbered(row.wornImage, tag - row.tagBase));
-    const Vec2 f = designFactors();
-    ParticleSystem* burst = addChild(ParticleSystem::create(row.particles), kBurstZ);
-    burst->setPosition(row.at);
-    burst->setScale(f.x, f.y);
-    // A child tapping for ten minutes must not pile up finished bursts.
-    burst->setAutoRemoveOnFinish(true);
+    addBurst(*this, row.particles, row.at, kBurstZ);
     worn = tag;
 }
 

@@ -1,11 +1,11 @@
 #include "Classes/care/food_view.h"
 
 #include <string>
-#include <utility>
 
 #include "Classes/care/care_stage.h"
 #include "Classes/care/food_dishes.h"
 #include "Classes/care/health_reward.h"
+#include "Classes/care/particle_burst.h"
 #include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
@@ -188,12 +188,9 @@ void FoodView::Food_Eat_Animation(int index) {
 }
 
 void FoodView::Food_Eat_Partical_Action() {
-    const Vec2 f = designFactors();
-    auto crumbs = ParticleSystem::create("EatingView_OrangeFruit.plist");
-    crumbs->setPosition(dishes_[eatenDish_]->position());
-    crumbs->setScale(f.x, f.y);
-    crumbs_ = addChild(std::move(crumbs), kCrumbsZ);
-    crumbs_->setTexture(numbered("food%d_partical.png", eatenDish_ + 1));
+    ParticleSystem* crumbs =
+        addBurst(*this, "EatingView_OrangeFruit.plist", dishes_[eatenDish_]->position(), kCrumbsZ);
+    crumbs->setTexture(numbered("food%d_partical.png", eatenDish_ + 1));
 }
 
 void FoodView::Food_Eat_Complete_Action() {
@@ -205,7 +202,7 @@ void FoodView::Food_Eat_Complete_Action() {
         dish.setPosition(kDishAside);
         pages_.thumbnail(n).menu->setVisible(true);
     }
-    hearts_ = HeartBurstCreate(*this);
+    HeartBurstCreate(*this);
     Main_Menu_Enabled();
     if (giveHealth(chrome_.bars()))
         dimThumbnails(kRewardPulse);

@@ -16,7 +16,6 @@
 #include "Classes/widgets/activity_chrome.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/menu_item.h"
-#include "engine/nodes/particle_system.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
 
@@ -79,8 +78,6 @@ class FoodView : public engine::Layer {
     std::array<int, kThumbnails> dragState_{};
     int arrowDismissed_ = 0;
     int eatenDish_ = 0;  // index 0..11
-    engine::ParticleSystem* crumbs_ = nullptr;
-    engine::ParticleSystem* hearts_ = nullptr;
 };
 
 }  // namespace tumblekin

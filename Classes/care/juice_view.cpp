@@ -1,10 +1,10 @@
 #include "Classes/care/juice_view.h"
 
 #include <cstdint>
-#include <utility>
 
 #include "Classes/care/care_stage.h"
 #include "Classes/care/health_reward.h"
+#include "Classes/care/particle_burst.h"
 #include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/bounce.h"
 #include "Classes/widgets/design_factors.h"
@@ -55,13 +55,6 @@ constexpr int kCapOffZ = 11;
 constexpr float kFrameTime = 0.2f;
 constexpr float kPourTime = 3.0f;
 constexpr float kLeaveAfterDrink = 6.0f;
-
-std::vector<std::string> frames(const char* pattern, int count) {
-    std::vector<std::string> list;
-    for (int n = 1; n <= count; ++n)
-        list.push_back(numbered(pattern, n));
-    return list;
-}
 
 // The juice goes from full to empty.
 std::unique_ptr<ActionInterval> drain() {
@@ -296,7 +289,7 @@ void JuiceView::Milk_Pour_Animation() {
     milkStream_->setZOrder(kHeldZ);
     milkStream_->setPosition(kMilkStream);
     milkStream_->runAction(Sequence::create(
-        Animate::create({frames("juiceview_milk_animation_%d.png", 14), kFrameTime, 1}),
+        Animate::create({numberedSeries("juiceview_milk_animation_%d.png", 14), kFrameTime, 1}),
         CallFunc::create([this] { Milk_Pour_Complete(); })));
     milkLevel_ = addFillingBar(*this, "juiceview_milk.png", kMilkLevel, 1);
     milkLevel_->runAction(ProgressTo::create(kPourTime, 100));
@@ -347,7 +340,7 @@ void JuiceView::Juice_Mixture_Animation() {
     arrow_.park(kArrowAway);
     mixture_->setColor(juice().colour);
     mixture_->runAction(Sequence::create(
-        Animate::create({frames("juiceview_mixture_animation_%d.png", 3), kFrameTime, 5}),
+        Animate::create({numberedSeries("juiceview_mixture_animation_%d.png", 3), kFrameTime, 5}),
         CallFunc::create([this] { Juice_Mixture_Complete(); })));
 }
 
@@ -381,7 +374,7 @@ void JuiceView::Glass_Pour_Animation() {
     juiceStream_->setPosition(kJuiceStream);
     juiceStream_->setColor(colour);
     juiceStream_->runAction(Sequence::create(
-        Animate::create({frames("juice_pour_animation_%d.png", 14), kFrameTime, 1}),
+        Animate::create({numberedSeries("juice_pour_animation_%d.png", 14), kFrameTime, 1}),
         CallFunc::create([this] { Glass_Pour_Complete(); })));
     glassJuice_ = addFillingBar(*this, "juiceview_glass_juice_greyscale.png", kGlass);
     glassJuice_->setColor(colour);
@@ -435,12 +428,9 @@ void JuiceView::DrinkComplete() {
     if (giveHealth(chrome_.bars()))
         dimThumbnails(kRewardPulse);
     const Size win = director().winSize();
-    const Vec2 f = designFactors();
-    auto rain = ParticleSystem::create("fruit_partical.plist");
-    rain->setPosition(win.width / 2, win.height);
-    rain->setScale(f.x, f.y);
-    fruitRain_ = addChild(std::move(rain), kFruitRainZ);
-    fruitRain_->setTexture(juice().particle);
+    ParticleSystem* rain =
+        addBurst(*this, "fruit_partical.plist", {win.width / 2, win.height}, kFruitRainZ);
+    rain->setTexture(juice().particle);
     // The hub comes back whatever the health.
     scheduleOnce(&JuiceView::LevelAction, kLeaveAfterDrink);
 }

@@ -20,7 +20,6 @@
 #include "Classes/widgets/activity_chrome.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/menu_item.h"
-#include "engine/nodes/particle_system.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
@@ -121,7 +120,6 @@ class JuiceView : public engine::Layer {
     engine::ProgressTimer* milkLevel_ = nullptr;
     engine::ProgressTimer* glassJuice_ = nullptr;
     engine::ProgressTimer* bowlJuice_ = nullptr;
-    engine::ParticleSystem* fruitRain_ = nullptr;
 };
 
 }  // namespace tumblekin

@@ -56,13 +56,6 @@ constexpr float kAfterDrink = 1.0f;
 const char* const kPlainSpoon = "medical_protin_box_spoon.png";
 const char* const kLoadedSpoon = "medical_protin_box_spoon_with_P.png";
 
-std::vector<std::string> pourFrames() {
-    std::vector<std::string> frames;
-    for (int n = 1; n <= kPourFrames; ++n)
-        frames.push_back(numbered("juiceview_milk_animation_%d.png", n));
-    return frames;
-}
-
 }  // namespace
 
 void MedicalView::Protin_Box_Create() {
@@ -98,7 +91,8 @@ void MedicalView::ProtinAction() {
     bottle_->setPosition(kBottleHome);
     glassTarget_->setPosition(kGlassTargetOverGlass);
     milkStream_->setPosition(kFar);
-    arrow_.bob({.at = {588, 281}});
+    // The last drink may have parked the arrow in a swing's hidden moment: this bob shows it.
+    arrow_.bob({.at = {588, 281}, .showsEachTime = true});
     protinStep_ = 1;
 }
 
@@ -213,8 +207,10 @@ void MedicalView::Milk_Pour_Animation() {
     milkStream_->setPosition(kStreamAt);
     spoonfulPowder_->setPosition(kFar);
     // The stream stays on its last picture.
-    milkStream_->runAction(Sequence::create(Animate::create({pourFrames(), kPourFrame, 1}),
-                                            CallFunc::create([this] { Milk_Pour_Complete(); })));
+    milkStream_->runAction(Sequence::create(
+        Animate::create(
+            {numberedSeries("juiceview_milk_animation_%d.png", kPourFrames), kPourFrame, 1}),
+        CallFunc::create([this] { Milk_Pour_Complete(); })));
     makeMilk();
 }
 

@@ -137,7 +137,7 @@ void MedicalView::setMainButtonsEnabled(bool enabled) {
 // ---- the reward and the full character ----
 
 void MedicalView::giveReward() {
-    hearts_ = HeartBurstCreate(*this);
+    HeartBurstCreate(*this);
     if (giveHealth(chrome_.bars()))
         showFullHealth(chrome_.bars(), mainButtons_, kRewardPulse);
 }

@@ -22,7 +22,6 @@
 #include "engine/math.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/menu_item.h"
-#include "engine/nodes/particle_system.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
@@ -176,8 +175,6 @@ class MedicalView : public engine::Layer {
     bool injectionActive_ = false;
     bool pressFlag_ = false;
     int injectionGiven_ = 0;
-
-    engine::ParticleSystem* hearts_ = nullptr;
 };
 
 }  // namespace tumblekin

@@ -56,7 +56,7 @@ constexpr std::array<ButtonRise, YogaView::kButtons> kButtonRises = {{
 constexpr int kButtonZ = 8;
 
 std::string posePicture(int k, int frame) {
-    return "yoga_step_" + std::to_string(k) + "_" + std::to_string(frame) + ".png";
+    return numbered("yoga_step_%d_%d.png", k, frame);
 }
 
 // The movement: pictures 1, 2, 3, 2, 1, a tenth of a second each.

@@ -256,10 +256,35 @@ void SettingsStore::set(const std::string& key, Value value) {
     values_[key] = std::move(value);
 }
 
-bool SettingsStore::flush() {
+std::optional<SettingsStore::Values> SettingsStore::parse(std::string_view text, BadLine* bad) {
+    Values values;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        std::string reason;
+        auto entry = parseLine(line, reason);
+        if (!entry) {
+            if (bad != nullptr)
+                *bad = BadLine{lineNumber, std::move(reason)};
+            return std::nullopt;
+        }
+        values[entry->first] = std::move(entry->second);
+    }
+    return values;
+}
+
+std::string SettingsStore::format(const Values& values) {
     std::string text;
-    for (const auto& [key, value] : values_)
+    for (const auto& [key, value] : values)
         text += formatLine(key, value);
+    return text;
+}
+
+bool SettingsStore::flush() {
+    std::string text = format(values_);
     std::filesystem::path temporary = file_;
     temporary += ".tmp";
     if (!writeDurably(temporary, text)) {
@@ -293,27 +318,16 @@ void SettingsStore::load() {
         return;
     }
 
-    std::map<std::string, Value> loaded;
-    std::string text = content.str();
-    std::string_view rest = text;
-    int lineNumber = 0;
-    while (!rest.empty()) {
-        std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        ++lineNumber;
-        std::string reason;
-        auto entry = parseLine(line, reason);
-        if (!entry) {
-            setAsideCorruptFile(lineNumber, reason);
-            return;
-        }
-        loaded[entry->first] = std::move(entry->second);
+    BadLine bad;
+    auto loaded = parse(content.str(), &bad);
+    if (!loaded) {
+        setAsideCorruptFile(bad);
+        return;
     }
-    values_ = std::move(loaded);
+    values_ = std::move(*loaded);
 }
 
-void SettingsStore::setAsideCorruptFile(int lineNumber, const std::string& reason) {
+void SettingsStore::setAsideCorruptFile(const BadLine& bad) {
     std::filesystem::path aside = file_;
     aside += ".corrupt";
     std::error_code ec;
@@ -321,7 +335,7 @@ void SettingsStore::setAsideCorruptFile(int lineNumber, const std::string& reaso
     std::string kept = ec ? "it could not be set aside: " + ec.message()
                           : "the file is kept as '" + aside.string() + "'";
     log("settings: '%s' is corrupt (line %d: %s); starting from defaults, %s", file_.c_str(),
-        lineNumber, reason.c_str(), kept.c_str());
+        bad.number, bad.reason.c_str(), kept.c_str());
 }
 
 }  // namespace engine

@@ -437,6 +437,7 @@ TEST_F(Juice, StepEightDrinksThroughTheStrawGivesTwentyAndLeavesSixSecondsLater)
     EXPECT_EQ(rain->position(), (Vec2{512, 768}));
     EXPECT_EQ(rain->zOrder(), 500);
     EXPECT_EQ(rain->texture()->name, "chickoo_partical.png");
+    EXPECT_TRUE(rain->isAutoRemoveOnFinish()) << "the rain goes once it has all fallen";
     t.sim.up(kAtTheMouth);
     t.sim.wait(0.5);
     EXPECT_EQ(glassFront().position(), kGlass);

@@ -243,11 +243,11 @@ std::string commandHelp() {
         width = std::max(width, c.word.size() + 1 + c.arguments.size());
     std::string help;
     for (const CommandSpec& c : kCommands) {
-        std::string usage = std::string(c.word);
+        std::string usage(c.word);
         if (!c.arguments.empty())
-            usage += " " + std::string(c.arguments);
+            usage.append(" ").append(c.arguments);
         usage.resize(width, ' ');
-        help += "  " + usage + "  " + std::string(c.meaning) + "\n";
+        help.append("  ").append(usage).append("  ").append(c.meaning).append("\n");
     }
     return help;
 }

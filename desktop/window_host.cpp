@@ -225,6 +225,7 @@ int runWindow(const Options& options) {
         config.renderer = std::move(drawing.renderer);
         config.sound = std::make_unique<engine::sdl::SdlSoundBackend>();
         config.host = std::make_unique<DesktopHostBackend>(std::move(host));
+        config.keptEvents = 0;  // the observer prints host calls; nobody reads the log back
 
         engine::Engine engine(std::move(config));
         int w = 0, h = 0;

@@ -29,6 +29,7 @@ Engine::Engine(EngineConfig config)
       fonts_(config.assetDir),
       director_(std::make_unique<Director>(*this)) {
     events_.setClock([this] { return director_ ? director_->time() : 0.0; });
+    events_.setLimit(config.keptEvents);
 }
 
 Engine::~Engine() {

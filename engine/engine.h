@@ -37,6 +37,9 @@ struct EngineConfig {
     std::unique_ptr<HostBackend> host;    // null: recording, every method present
     std::unique_ptr<Renderer> renderer;   // null: nothing is drawn
     bool echoLog = true;                  // log lines also go to standard error
+    // How many recent events the stream keeps for readers (tests, scripts, the page's report);
+    // a window or a phone, where nobody reads them back, keeps none.
+    std::size_t keptEvents = EventLog::kKeepAll;
 };
 
 class Engine {

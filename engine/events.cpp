@@ -21,17 +21,36 @@ std::string Event::text(std::string_view key) const {
     return "";
 }
 
+void EventLog::setLimit(std::size_t limit) {
+    limit_ = limit;
+    if (events_.size() > limit_)
+        events_.erase(events_.begin(), events_.end() - static_cast<std::ptrdiff_t>(limit_));
+}
+
 void EventLog::record(std::string kind, std::vector<std::pair<std::string, EventValue>> fields) {
     Event event;
     event.time = clock_ ? clock_() : 0.0;
     event.kind = std::move(kind);
     event.fields = std::move(fields);
+    if (limit_ == 0) {
+        if (observer_)
+            observer_(event);
+        return;
+    }
     events_.push_back(std::move(event));
+    dropOldest();
     if (observer_) {
         // A copy: the observer may record events of its own, which can move the vector.
         Event seen = events_.back();
         observer_(seen);
     }
+}
+
+void EventLog::dropOldest() {
+    // Dropped in blocks of `limit` at a time, so keeping the latest costs nothing per event.
+    if (limit_ == kKeepAll || events_.size() < 2 * limit_)
+        return;
+    events_.erase(events_.begin(), events_.end() - static_cast<std::ptrdiff_t>(limit_));
 }
 
 std::vector<Event> EventLog::take() {

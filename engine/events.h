@@ -3,6 +3,7 @@
 // host calls, settings writes, log lines, scene switches, message boxes. Tests and the headless
 // runner read it; nothing in the game reads it back.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,7 +27,12 @@ struct Event {
 };
 
 class EventLog {
-public:
+  public:
+    // Every event reaches the observer; the log itself keeps only the latest `limit` or so (up to
+    // twice that between clean-ups) for its readers, so a game left running for hours does not
+    // grow without bound. 0 keeps none.
+    static constexpr std::size_t kKeepAll = static_cast<std::size_t>(-1);
+    void setLimit(std::size_t limit);
     void record(std::string kind, std::vector<std::pair<std::string, EventValue>> fields = {});
     const std::vector<Event>& all() const { return events_; }
     // Hands over everything recorded so far and forgets it.
@@ -37,10 +43,14 @@ public:
     // The game clock that stamps events.
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     // Called for every event as it is recorded (the desktop program prints host calls).
-    void setObserver(std::function<void(const Event&)> observer) { observer_ = std::move(observer); }
+    void setObserver(std::function<void(const Event&)> observer) {
+        observer_ = std::move(observer);
+    }
 
-private:
+  private:
+    void dropOldest();
     std::vector<Event> events_;
+    std::size_t limit_ = kKeepAll;
     std::function<double()> clock_;
     std::function<void(const Event&)> observer_;
 };

@@ -27,6 +27,7 @@ std::unique_ptr<engine::Engine> newEngine(const HostPaths& paths) {
     config.seed = std::random_device{}();  // every run of the game plays its own rhythm
     config.host = std::make_unique<JniHostBackend>(process().vm);
     config.sound = std::make_unique<engine::HostSoundBackend>(kHostSoundClass);
+    config.keptEvents = 0;  // nobody on a phone reads the event stream back
     // The renderer comes with the first surface (nativeInit).
     return std::make_unique<engine::Engine>(std::move(config));
 }

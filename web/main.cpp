@@ -31,7 +31,8 @@ namespace {
 // The settings file's copy in the browser's local storage.
 constexpr const char* kSettingsKey = "tumblekin/settings.tsv";
 constexpr const char* kSettingsFile = "settings.tsv";
-// Events nobody asked for are let go beyond this many, so a long game does not fill memory.
+// The latest events kept for the page's report; older ones are let go, so a long game does not
+// fill memory.
 constexpr std::size_t kKeptEvents = 10000;
 
 // The settings the local storage keeps, written into the settings file before the engine
@@ -55,6 +56,7 @@ std::unique_ptr<engine::Engine> newEngine(const PageOptions& options, engine::Si
     config.seed = options.seed.value_or(std::random_device{}());
     config.sound = std::make_unique<WebSoundBackend>();
     config.host = std::make_unique<WebHostBackend>(kWritableDir);
+    config.keptEvents = kKeptEvents;
     // The browser shows the drawing buffer itself once the frame's code returns.
     config.renderer = std::make_unique<engine::gles2::Gles2Renderer>(
         static_cast<int>(pixels.width), static_cast<int>(pixels.height));
@@ -73,8 +75,6 @@ void gameFrame(double seconds) {
     e.director().drawScene();
     if (e.director().frameCount() == 1)
         tumblekin_page_first_frame();
-    if (e.events().all().size() > kKeptEvents)
-        e.events().clear();
 }
 
 int runGame(const PageOptions& options) {

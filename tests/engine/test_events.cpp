@@ -42,3 +42,42 @@ TEST(EventLog, TheObserverSeesEachEventAndMayRecordMore) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LimitCase {
+    std::size_t limit;
+    int recorded;
+    std::size_t kept;  // how many the log holds afterwards
+    int firstKept;     // the number of the oldest kept event, -1 when none
+};
+
+class EventLogLimit : public testing::TestWithParam<LimitCase> {};
+
+// A window left open for hours records events for ever; the log keeps only the latest while
+// the observer still sees every one.
+TEST_P(EventLogLimit, KeepsTheLatestAndShowsTheObserverAll) {
+    const LimitCase c = GetParam();
+    engine::EventLog events;
+    events.setLimit(c.limit);
+    int seen = 0;
+    events.setObserver([&](const engine::Event&) { ++seen; });
+    for (int i = 0; i < c.recorded; ++i)
+        events.record("log", {{"n", std::int64_t{i}}});
+    EXPECT_EQ(seen, c.recorded);
+    ASSERT_EQ(events.all().size(), c.kept);
+    if (c.firstKept >= 0) {
+        EXPECT_EQ(std::get<std::int64_t>(*events.all().front().field("n")), c.firstKept);
+    }
+    if (c.kept > 0) {
+        EXPECT_EQ(std::get<std::int64_t>(*events.all().back().field("n")), c.recorded - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, EventLogLimit,
+                         testing::Values(LimitCase{0, 50, 0, -1}, LimitCase{10, 9, 9, 0},
+                                         LimitCase{10, 19, 19, 0}, LimitCase{10, 20, 10, 10},
+                                         LimitCase{10, 1000, 10, 990},
+                                         LimitCase{engine::EventLog::kKeepAll, 1000, 1000, 0}));
+
+}  // namespace

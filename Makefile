@@ -4,6 +4,8 @@
 #               library without SDL (as a phone builds it) and run its tests
 #   make build  the Release tree in build/
 #   make bench  the benchmarks (Release)
+#   make web    the page: the game for a browser (Emscripten, WebGL) in build-web/site/
+#   make serve  serves that page on http://127.0.0.1:$(WEB_PORT)/
 #   make fuzz   every fuzz target for FUZZ_SECONDS each (clang; FUZZ_TARGET=name runs one)
 #   make monkey a long seeded random player on the sanitizer build (EVENTS=..., SEED=...)
 
@@ -12,7 +14,8 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless \
-  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
+  emscripten chromium chromium-driver python3-selenium python3-pil
 
 # What `make fuzz` needs on top: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-dev
@@ -26,7 +29,14 @@ SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja
 
-.PHONY: setup fuzz-setup build test-build test play bench fuzz monkey clean
+# The asset folder the page packs: the placeholder pack of the Release tree by default
+# (make test packs the one its own build made).
+WEB_ASSETS ?= build/assets
+WEB_PORT ?= 8080
+# Debian's emcc finds its JavaScript tools (acorn) through NODE_PATH.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(CURDIR)/build-web/deps/lib/pkgconfig
+
+.PHONY: setup fuzz-setup build test-build test play bench fuzz monkey web serve clean
 
 # Installs the Debian packages that are missing (as root; otherwise prints the line to run).
 setup:
@@ -52,6 +62,8 @@ test-build: setup
 	cmake --build build-test -j $(JOBS)
 
 test: test-build
+	@# The browser test plays the page, packed with this build's placeholder pack.
+	$(MAKE) --no-print-directory web WEB_ASSETS=build-test/assets
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 	@# Without SDL it cannot make the placeholder pack: it plays on the one made above.
 	cmake -S . -B build-nosdl -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_BENCH=OFF -DTUMBLEKIN_ASSET_DIR=$(CURDIR)/build-test/assets
@@ -70,6 +82,24 @@ bench: setup
 	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=ON
 	cmake --build build -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The C libraries for WebAssembly are built once (build-web/deps); the game's own build is
+# incremental like the others.
+web: setup
+	@if [ "$(WEB_ASSETS)" = "build/assets" ]; then \
+	  cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF && \
+	  cmake --build build -j $(JOBS) --target placeholder_assets; \
+	fi
+	$(EMSCRIPTEN_ENV) web/build_deps.sh build-web/deps build-web/deps-work
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build-web/cmake -G $(CMAKE_GENERATOR) \
+	  -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF \
+	  -DTUMBLEKIN_ASSET_DIR=$(abspath $(WEB_ASSETS)) -DTUMBLEKIN_WEB_SITE_DIR=$(CURDIR)/build-web/site \
+	  -DCMAKE_PREFIX_PATH=$(CURDIR)/build-web/deps -DCMAKE_FIND_ROOT_PATH=$(CURDIR)/build-web/deps
+	$(EMSCRIPTEN_ENV) cmake --build build-web/cmake -j $(JOBS)
+	@echo "The page is in build-web/site/: make serve, then open http://127.0.0.1:$(WEB_PORT)/"
+
+serve:
+	python3 web/serve.py --port $(WEB_PORT) --directory build-web/site
 
 # The monkey for EVENTS events with seed SEED under ASan and UBSan; its script (which replays
 # the run) and the scenes it reached go to build-test/monkey/.
@@ -116,4 +146,4 @@ fuzz: setup fuzz-setup
 	echo "Fuzzing found nothing in $(FUZZ_SECONDS) s a target."
 
 clean:
-	rm -rf build build-test build-nosdl build-fuzz
+	rm -rf build build-test build-nosdl build-fuzz build-web

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "desktop/headless.h"
-#include "desktop/json_report.h"
 #include "desktop/script.h"
 #include "desktop/script_runner.h"
 #include "engine/nodes/layer.h"
@@ -28,6 +27,7 @@
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
 #include "engine/services/random.h"
+#include "hostkit/json_report.h"
 
 // Sanitizer builds call this hook just before they end the process on a report.
 extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)(void));
@@ -36,6 +36,8 @@ namespace tumblekin::desktop {
 
 namespace {
 
+using hostkit::runningSceneName;
+using hostkit::stateReport;
 using script::Command;
 using script::Op;
 

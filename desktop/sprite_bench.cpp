@@ -16,60 +16,16 @@
 #include "desktop/bare_sprite_loop.h"
 #include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
-#include "engine/actions/actions.h"
 #include "engine/backends/gles2/png_codec.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/engine.h"
-#include "engine/nodes/layer.h"
-#include "engine/nodes/scene.h"
-#include "engine/nodes/sprite.h"
+#include "hostkit/bench_scene.h"
 
 namespace tumblekin::desktop {
 
 namespace {
 
-constexpr int kWarmUpFrames = 30;
-constexpr int kSpriteSize = 64;
-constexpr const char* kSpriteFile = "bench_sprite.png";
 constexpr int kRounds = 5;
-
-// Sprites turn once in 1.5, 2, 2.5 or 3 s.
-float turnSeconds(int i) {
-    return 1.5f + static_cast<float>(i % 4) * 0.5f;
-}
-
-// A soft disc, so rotation and translucency both show.
-engine::Image discImage() {
-    engine::Image image{kSpriteSize, kSpriteSize, {}};
-    image.rgba.resize(kSpriteSize * kSpriteSize * 4);
-    const float r = kSpriteSize / 2.0f;
-    for (int y = 0; y < kSpriteSize; ++y) {
-        for (int x = 0; x < kSpriteSize; ++x) {
-            float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
-            auto* p = &image.rgba[static_cast<std::size_t>(y * kSpriteSize + x) * 4];
-            p[0] = static_cast<std::uint8_t>(255 * x / kSpriteSize);
-            p[1] = 180;
-            p[2] = static_cast<std::uint8_t>(255 * y / kSpriteSize);
-            p[3] = d > 1 ? 0 : static_cast<std::uint8_t>(255 * (1 - d * d * 0.5f));
-        }
-    }
-    return image;
-}
-
-std::unique_ptr<engine::Scene> benchScene(engine::Engine& e, int count) {
-    using namespace engine;
-    auto scene = Scene::create();
-    Layer* layer = scene->addChild(Layer::create());
-    for (int i = 0; i < count; ++i) {
-        Sprite* s = layer->addChild(Sprite::create(kSpriteFile));
-        s->setPosition(e.random().uniformReal(0, 1024), e.random().uniformReal(0, 768));
-        s->setOpacity(160);
-        s->runAction(RepeatForever::create(RotateBy::create(turnSeconds(i), 360)));
-        s->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(1.0f, 1.5f), ScaleTo::create(1.0f, 0.5f))));
-    }
-    return scene;
-}
 
 // Where the engine put each sprite, and how fast each turns.
 std::vector<BenchSprite> benchSprites(engine::Engine& e) {
@@ -79,7 +35,7 @@ std::vector<BenchSprite> benchSprites(engine::Engine& e) {
         return sprites;
     const auto& nodes = scene->children().front()->children();
     for (std::size_t i = 0; i < nodes.size(); ++i)
-        sprites.push_back({nodes[i]->position(), turnSeconds(static_cast<int>(i))});
+        sprites.push_back({nodes[i]->position(), hostkit::benchTurnSeconds(static_cast<int>(i))});
     return sprites;
 }
 
@@ -151,7 +107,7 @@ std::optional<Figures> measure(const Options& options, RendererKind kind,
     config.echoLog = false;
     engine::Engine engine(std::move(config));
     engine.director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
-    engine.director().runWithScene(benchScene(engine, options.benchSprites));
+    engine.director().runWithScene(hostkit::benchScene(engine, options.benchSprites));
 
     auto frame = [&engine] {
         for (SDL_Event e; SDL_PollEvent(&e);) {
@@ -167,7 +123,7 @@ std::optional<Figures> measure(const Options& options, RendererKind kind,
         std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         return spent.count() / options.benchFrames;
     };
-    for (int i = 0; i < kWarmUpFrames; ++i)
+    for (int i = 0; i < hostkit::kBenchWarmUpFrames; ++i)
         frame();
 
     // With SDL's renderer, the same sprites also drawn by hand, a copy each.
@@ -176,7 +132,9 @@ std::optional<Figures> measure(const Options& options, RendererKind kind,
                     : nullptr;
     std::vector<BenchSprite> sprites = benchSprites(engine);
     SDL_Texture* texture =
-        sdl != nullptr ? bareTexture(*sdl, std::filesystem::path(folder) / kSpriteFile) : nullptr;
+        sdl != nullptr
+            ? bareTexture(*sdl, std::filesystem::path(folder) / hostkit::kBenchSpriteFile)
+            : nullptr;
     auto timeBare = [&] {
         return timeBareCopies(*sdl, texture, sprites, engine.director().time(),
                               options.benchFrames);
@@ -213,7 +171,8 @@ int runSpriteBench(const Options& options) {
     std::string folder = (std::filesystem::temp_directory_path() / "tumblekin-bench-XXXXXX");
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
-    engine::gles2::writePngFile(discImage(), std::filesystem::path(folder) / kSpriteFile);
+    engine::gles2::writePngFile(hostkit::benchSpriteImage(),
+                                std::filesystem::path(folder) / hostkit::kBenchSpriteFile);
 
     // The GLES2 renderer is measured against the default one in the same run.
     std::vector<RendererKind> kinds{RendererKind::Sdl};

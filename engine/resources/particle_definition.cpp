@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -14,6 +13,8 @@
 #include <system_error>
 #include <type_traits>
 #include <variant>
+
+#include "engine/decimal_text.h"
 
 namespace engine {
 
@@ -138,10 +139,9 @@ std::optional<double> parseNumber(const char* text) {
         return std::nullopt;
     if (digits.front() == '+')
         digits.remove_prefix(1);
-    double value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    std::optional<double> value = parseDouble(digits);
     // "nan" and "inf" read as numbers too, but no effect can be drawn from them.
-    if (ec != std::errc{} || end != digits.data() + digits.size() || !std::isfinite(value))
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }

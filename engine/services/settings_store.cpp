@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/decimal_text.h"
 #include "engine/events.h"
 #include "engine/services/log.h"
 
@@ -81,15 +81,6 @@ std::optional<std::string> unescape(std::string_view text) {
     return out;
 }
 
-template <class T>
-std::optional<T> parseWhole(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<SettingsStore::Value> parseValue(char type, std::string_view text) {
     switch (type) {
         case 'b':
@@ -99,11 +90,11 @@ std::optional<SettingsStore::Value> parseValue(char type, std::string_view text)
                 return SettingsStore::Value{false};
             return std::nullopt;
         case 'i':
-            if (auto v = parseWhole<int>(text))
+            if (auto v = parseInt(text))
                 return SettingsStore::Value{*v};
             return std::nullopt;
         case 'f':
-            if (auto v = parseWhole<float>(text))
+            if (auto v = parseFloat(text))
                 return SettingsStore::Value{*v};
             return std::nullopt;
         case 's':
@@ -148,11 +139,7 @@ std::string formatLine(const std::string& key, const SettingsStore::Value& value
     struct Format {
         std::string operator()(bool v) const { return v ? "b\t\ttrue" : "b\t\tfalse"; }
         std::string operator()(int v) const { return "i\t\t" + std::to_string(v); }
-        std::string operator()(float v) const {
-            char digits[64];
-            auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;  // shortest round trip
-            return "f\t\t" + std::string(digits, end);
-        }
+        std::string operator()(float v) const { return "f\t\t" + formatFloat(v); }
         std::string operator()(const std::string& v) const { return "s\t\t" + escape(v); }
     };
     std::string line = std::visit(Format{}, value);
@@ -301,6 +288,8 @@ bool SettingsStore::flush() {
         return false;
     }
     syncFolder(file_.parent_path());
+    if (flushObserver_)
+        flushObserver_(text);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // file is kept aside as "<name>.corrupt") with a log line.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ class SettingsStore {
     void setString(const std::string& key, const std::string& value);
     // Writes every value to the file; false (and a log line) when the file cannot be written.
     bool flush();
+    // Called with the file's new text after every flush that wrote it (a browser keeps a copy
+    // in its local storage, where the next visit finds it).
+    void setFlushObserver(std::function<void(const std::string& text)> observer) {
+        flushObserver_ = std::move(observer);
+    }
     const std::map<std::string, Value>& values() const { return values_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -48,6 +54,7 @@ class SettingsStore {
     void setAsideCorruptFile(const BadLine& bad);
     std::filesystem::path file_;
     Values values_;
+    std::function<void(const std::string&)> flushObserver_;
 };
 
 }  // namespace engine

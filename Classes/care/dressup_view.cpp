@@ -147,7 +147,7 @@ const char* stripName(Garment g) {
 
 }  // namespace
 
-DressupView::DressupView() : chrome_(*this, ActivityKind::DressupView) {}
+DressupView::DressupView() : ActivityLayer(ActivityKind::DressupView) {}
 
 std::unique_ptr<Scene> DressupView::scene() {
     return sceneHolding<DressupView>();
@@ -160,7 +160,7 @@ std::unique_ptr<DressupView> DressupView::create() {
 bool DressupView::init() {
     if (!Layer::init())
         return false;
-    chrome_.begin();
+    chrome().begin();
     demoClass::ShowFullScreenAd();
     menuTagCounter_ = kFirstMenuTag;
     for (const StripRow& row : kStrips)
@@ -172,10 +172,10 @@ bool DressupView::init() {
     HairCreate();
     PentCreate();
     ShirtCreate();
-    chrome_.SettingButtonCreate();
+    chrome().SettingButtonCreate();
     schedule(&DressupView::RandomFaceExpression, kFaceInterval);
     schedule(&DressupView::Random_Method_Call, kFirstChoiceWatch);
-    chrome_.MenuButtonCreate();
+    chrome().MenuButtonCreate();
     return true;
 }
 
@@ -370,24 +370,6 @@ void DressupView::Random_Method_Call() {
 
 void DressupView::Random_Sound() {
     sound().playEffect(kCompliments[random32() % kCompliments.size()]);
-}
-
-// ---- touches and the back key ----
-
-void DressupView::onKeyBack() {
-    chrome_.keyBack();
-}
-
-void DressupView::onTouchesBegan(const std::vector<Touch*>& touches) {
-    chrome_.touchBegan(touches);
-}
-
-void DressupView::onTouchesMoved(const std::vector<Touch*>& touches) {
-    chrome_.touchMoved(touches);
-}
-
-void DressupView::onTouchesEnded(const std::vector<Touch*>& touches) {
-    chrome_.touchEnded(touches);
 }
 
 PlayerState DressupView::playerState() const {

@@ -53,7 +53,7 @@ std::vector<std::string> biteFrames(int n) {
 
 }  // namespace
 
-FoodView::FoodView() : chrome_(*this, ActivityKind::FoodView) {}
+FoodView::FoodView() : ActivityLayer(ActivityKind::FoodView) {}
 
 std::unique_ptr<Scene> FoodView::scene() {
     return sceneHolding<FoodView>();
@@ -66,17 +66,17 @@ std::unique_ptr<FoodView> FoodView::create() {
 bool FoodView::init() {
     if (!Layer::init())
         return false;
-    chrome_.begin();
+    chrome().begin();
     scenery_ = CareSceneryCreate(*this, character_, kMouth, "You must be hungry.m4a", true);
     plate_ = addPicture(*this, "foodview_palte.png", kPlate);
     const Vec2 arrowAt{lessInset(kArrowStart.x), kArrowStart.y};
     arrow_.create(*this, arrowAt);
     arrow_.bob({.at = arrowAt, .placeFirst = false});
-    chrome_.GaugeBarsCreate();
+    chrome().GaugeBarsCreate();
     FoodCreate();
-    chrome_.SettingButtonCreate();
+    chrome().SettingButtonCreate();
     schedule(&FoodView::Health_Progress_Check);
-    chrome_.MenuButtonCreate();
+    chrome().MenuButtonCreate();
     return true;
 }
 
@@ -204,14 +204,14 @@ void FoodView::Food_Eat_Complete_Action() {
     }
     HeartBurstCreate(*this);
     Main_Menu_Enabled();
-    if (giveHealth(chrome_.bars()))
+    if (giveHealth(chrome().bars()))
         dimThumbnails(kRewardPulse);
 }
 
 // ---- the end ----
 
 void FoodView::dimThumbnails(float pulse) {
-    showFullHealth(chrome_.bars(), pages_.thumbnails(), pulse);
+    showFullHealth(chrome().bars(), pages_.thumbnails(), pulse);
 }
 
 void FoodView::Health_Progress_Check() {
@@ -229,7 +229,7 @@ void FoodView::Food_Burp_Sound() {
 }
 
 void FoodView::LevelAction() {
-    chrome_.LevelAction();
+    chrome().LevelAction();
 }
 
 // ---- faces ----
@@ -250,15 +250,9 @@ void FoodView::faceWoriedExpression() {
     character_.faceWoriedExpression();
 }
 
-// ---- touches and the back key ----
+// ---- touches ----
 
-void FoodView::onKeyBack() {
-    chrome_.keyBack();
-}
-
-void FoodView::onTouchesBegan(const std::vector<Touch*>& touches) {
-    chrome_.touchBegan(touches);
-    const Vec2 at = chrome_.lastTouch();
+void FoodView::touchDown(Vec2 at) {
     for (int i = 0; i < kThumbnails; ++i) {
         if (dishes_[i]->boundingBox().containsPoint(at) && dragState_[i] == kIdle) {
             dragState_[i] = kHeld;
@@ -267,13 +261,11 @@ void FoodView::onTouchesBegan(const std::vector<Touch*>& touches) {
     }
 }
 
-void FoodView::onTouchesMoved(const std::vector<Touch*>& touches) {
-    chrome_.touchMoved(touches);
-    const Vec2 at = chrome_.lastTouch();
+void FoodView::touchMove(Vec2 /*from*/, Vec2 at) {
     for (int i = 0; i < kThumbnails; ++i) {
         if (dragState_[i] != kHeld)
             continue;
-        dragWithFinger(chrome_, {dishes_[i]}, at);
+        dragWithFinger(chrome(), {dishes_[i]}, at);
         if (meets(*dishes_[i], character_.mouth())) {
             // The first dish at the mouth has learnt the child the way: the hint goes for good.
             if (arrowDismissed_ == 0)
@@ -285,9 +277,7 @@ void FoodView::onTouchesMoved(const std::vector<Touch*>& touches) {
     }
 }
 
-void FoodView::onTouchesEnded(const std::vector<Touch*>& touches) {
-    chrome_.touchEnded(touches);
-    chrome_.setMenuButtonShown(true);
+void FoodView::touchUp() {
     for (int i = 0; i < kThumbnails; ++i) {
         if (dragState_[i] != kHeld)
             continue;

@@ -63,7 +63,7 @@ std::unique_ptr<ActionInterval> drain() {
 
 }  // namespace
 
-JuiceView::JuiceView() : chrome_(*this, ActivityKind::JuiceView) {}
+JuiceView::JuiceView() : ActivityLayer(ActivityKind::JuiceView) {}
 
 std::unique_ptr<Scene> JuiceView::scene() {
     return sceneHolding<JuiceView>();
@@ -76,7 +76,7 @@ std::unique_ptr<JuiceView> JuiceView::create() {
 bool JuiceView::init() {
     if (!Layer::init())
         return false;
-    chrome_.begin();
+    chrome().begin();
     step_ = 1;
     scenery_ =
         CareSceneryCreate(*this, character_, kMouth, "Its time to have healthy juice.m4a", true);
@@ -87,11 +87,11 @@ bool JuiceView::init() {
     MilkCreate();
     EffectsCreate();
     arrow_.create(*this, kArrowStart, kArrowZ);
-    chrome_.GaugeBarsCreate();
+    chrome().GaugeBarsCreate();
     Step1Action();
-    chrome_.SettingButtonCreate();
+    chrome().SettingButtonCreate();
     schedule(&JuiceView::Health_Progress_Check);
-    chrome_.MenuButtonCreate();
+    chrome().MenuButtonCreate();
     return true;
 }
 
@@ -274,7 +274,7 @@ void JuiceView::openCapAgain() {
 
 void JuiceView::moveBottle(Vec2 at) {
     bottle_->setZOrder(kHeldZ);
-    dragWithFinger(chrome_, {bottle_}, at);
+    dragWithFinger(chrome(), {bottle_}, at);
     bottleShadow_->setVisible(false);
     if (!meets(*bottle_, *milkTarget_))
         return;
@@ -307,7 +307,7 @@ void JuiceView::Milk_Pour_Complete() {
 
 void JuiceView::moveCap(Vec2 at) {
     cap_->setZOrder(kHeldZ);
-    dragWithFinger(chrome_, {cap_}, at);
+    dragWithFinger(chrome(), {cap_}, at);
     if (!meets(*cap_, *capTarget_))
         return;
     sound().playEffect("Mixer Cap.m4a");
@@ -356,7 +356,7 @@ void JuiceView::Juice_Mixture_Complete() {
 void JuiceView::moveBowl(Vec2 at) {
     bowl_->setZOrder(kHeldZ);
     mixture_->setZOrder(kHeldZ);
-    dragWithFinger(chrome_, {bowl_, mixture_}, at);
+    dragWithFinger(chrome(), {bowl_, mixture_}, at);
     if (!meets(*bowl_, *glassTarget_))
         return;
     for (Sprite* part : {bowl_, mixture_}) {
@@ -400,7 +400,7 @@ void JuiceView::Glass_Pour_Complete() {
 // ---- step 8: the drink ----
 
 void JuiceView::moveGlass(Vec2 at) {
-    dragWithFinger(chrome_, {glassJuice_, glassFront_, glassBack_}, at);
+    dragWithFinger(chrome(), {glassJuice_, glassFront_, glassBack_}, at);
     straw_->setPosition(at.x, at.y + kStrawAbove);
     if (!meets(*straw_, *glassTarget_))
         return;
@@ -425,7 +425,7 @@ void JuiceView::DrinkComplete() {
     straw_->runAction(MoveTo::create(0.5f, kStraw));
     character_.face().stopAllActions();
     faceHappyExpression();
-    if (giveHealth(chrome_.bars()))
+    if (giveHealth(chrome().bars()))
         dimThumbnails(kRewardPulse);
     const Size win = director().winSize();
     ParticleSystem* rain =
@@ -438,7 +438,7 @@ void JuiceView::DrinkComplete() {
 // ---- full health ----
 
 void JuiceView::dimThumbnails(float pulse) {
-    showFullHealth(chrome_.bars(), pages_.thumbnails(), pulse);
+    showFullHealth(chrome().bars(), pages_.thumbnails(), pulse);
 }
 
 void JuiceView::Health_Progress_Check() {
@@ -453,14 +453,12 @@ void JuiceView::Health_Progress_Check() {
 }
 
 void JuiceView::LevelAction() {
-    chrome_.LevelAction();
+    chrome().LevelAction();
 }
 
-// ---- touches, the back key and leaving ----
+// ---- touches and leaving ----
 
-void JuiceView::onTouchesBegan(const std::vector<Touch*>& touches) {
-    chrome_.touchBegan(touches);
-    const Vec2 at = chrome_.lastTouch();
+void JuiceView::touchDown(Vec2 at) {
     // One check after another, each seeing what the one before changed: in step 6 a touch on
     // the cap that is also on the bowl takes the cap off and picks the bowl up.
     if (cap_->boundingBox().containsPoint(at) && step_ == 1)
@@ -483,9 +481,7 @@ void JuiceView::onTouchesBegan(const std::vector<Touch*>& touches) {
     }
 }
 
-void JuiceView::onTouchesMoved(const std::vector<Touch*>& touches) {
-    chrome_.touchMoved(touches);
-    const Vec2 at = chrome_.lastTouch();
+void JuiceView::touchMove(Vec2 /*from*/, Vec2 at) {
     if (step_ == 3 && milkFlag_ == 1)
         moveBottle(at);
     if (step_ == 4 && capFlag_ == 1)
@@ -496,9 +492,7 @@ void JuiceView::onTouchesMoved(const std::vector<Touch*>& touches) {
         moveGlass(at);
 }
 
-void JuiceView::onTouchesEnded(const std::vector<Touch*>& touches) {
-    chrome_.touchEnded(touches);
-    chrome_.setMenuButtonShown(true);
+void JuiceView::touchUp() {
     putBack();
 }
 
@@ -529,10 +523,6 @@ void JuiceView::putBack() {
         straw_->runAction(MoveTo::create(0.5f, kStraw));
         glassFlag_ = 0;
     }
-}
-
-void JuiceView::onKeyBack() {
-    chrome_.keyBack();
 }
 
 void JuiceView::onExit() {

@@ -9,7 +9,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Classes/care/care_character.h"
 #include "Classes/care/care_stage.h"
@@ -17,8 +16,7 @@
 #include "Classes/care/juice_kinds.h"
 #include "Classes/care/sip_loop.h"
 #include "Classes/care/thumbnail_pages.h"
-#include "Classes/widgets/activity_chrome.h"
-#include "engine/nodes/layer.h"
+#include "Classes/widgets/activity_layer.h"
 #include "engine/nodes/menu_item.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
@@ -26,7 +24,7 @@
 
 namespace tumblekin {
 
-class JuiceView : public engine::Layer {
+class JuiceView : public ActivityLayer {
   public:
     JuiceView();
     static std::unique_ptr<engine::Scene> scene();
@@ -58,17 +56,16 @@ class JuiceView : public engine::Layer {
     void Health_Progress_Check();
     void LevelAction();
 
-    ActivityChrome& chrome() { return chrome_; }
     // The recipe's step, the juice chosen (0 before) and what the finger holds.
     engine::PlayerState playerState() const override;
 
     void onExit() override;
-    void onKeyBack() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
   private:
+    void touchDown(engine::Vec2 at) override;
+    void touchMove(engine::Vec2 from, engine::Vec2 at) override;
+    void touchUp() override;
+
     void BlenderCreate();
     void GlassCreate();
     void MilkCreate();
@@ -88,7 +85,6 @@ class JuiceView : public engine::Layer {
     const JuiceKind& juice() const { return kJuices.at(juiceKind_ - 1); }
     std::string held() const;
 
-    ActivityChrome chrome_;
     CareCharacter character_;
     HintArrow arrow_;
     ThumbnailPages pages_;

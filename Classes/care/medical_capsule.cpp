@@ -135,7 +135,7 @@ void MedicalView::takeCapsuleOrWater(Vec2 at) {
 void MedicalView::dragCapsule(Vec2 at) {
     if (capsuleFlag_ != 1)
         return;
-    dragWithFinger(chrome_, {capsule_}, at);
+    dragWithFinger(chrome(), {capsule_}, at);
     character_.showFace(kOpenMouth);
     arrow_.park(kFar);
     if (!meets(*capsule_, *capsuleMouth_))
@@ -154,7 +154,7 @@ void MedicalView::dragCapsule(Vec2 at) {
 void MedicalView::dragWater(Vec2 at) {
     if (waterGlassFlag_ != 1 || protinStep_ != 0)
         return;
-    dragWithFinger(chrome_, {glassFront_, glassBack_, water_}, at);
+    dragWithFinger(chrome(), {glassFront_, glassBack_, water_}, at);
     arrow_.park(kFar);
     if (!meets(*glassBack_, *glassTarget_))
         return;

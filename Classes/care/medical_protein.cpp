@@ -136,7 +136,7 @@ void MedicalView::dragEmptySpoon(Vec2 at) {
     if (protinStep_ != 2 || spoonFlag_ != 1)
         return;
     spoon_->setZOrder(kGlassFrontZ);
-    dragWithFinger(chrome_, {spoon_}, at);
+    dragWithFinger(chrome(), {spoon_}, at);
     spoonTip_->setPosition(at - kEmptyTipFromFinger);
     if (!meets(*spoonTip_, *powder_))
         return;
@@ -151,7 +151,7 @@ void MedicalView::dragEmptySpoon(Vec2 at) {
 void MedicalView::dragLoadedSpoon(Vec2 at) {
     if (protinStep_ != 2 || spoonFlag_ != 2)
         return;
-    dragWithFinger(chrome_, {spoon_}, at);
+    dragWithFinger(chrome(), {spoon_}, at);
     spoonTip_->setPosition(at - kLoadedTipFromFinger);
     if (!meets(*spoonTip_, *glassTarget_))
         return;
@@ -187,7 +187,7 @@ void MedicalView::dragBottle(Vec2 at) {
     if (protinStep_ != 3 || milkFlag_ != 1)
         return;
     bottle_->setZOrder(kOverGlassZ);
-    dragWithFinger(chrome_, {bottle_}, at);
+    dragWithFinger(chrome(), {bottle_}, at);
     bottleShadow_->setVisible(false);
     if (!meets(*bottle_, *glassTarget_))
         return;
@@ -249,7 +249,7 @@ void MedicalView::takeShake(Vec2 at) {
 void MedicalView::dragShake(Vec2 at) {
     if (protinStep_ != 4 || protinGlassFlag_ != 1)
         return;
-    dragWithFinger(chrome_, {milk_, glassFront_, glassBack_}, at);
+    dragWithFinger(chrome(), {milk_, glassFront_, glassBack_}, at);
     straw_->setPosition(at.x, at.y + kStrawAboveGlass);
     if (!meets(*straw_, *glassTarget_))
         return;

@@ -17,7 +17,7 @@
 #include "Classes/care/care_character.h"
 #include "Classes/care/hint_arrow.h"
 #include "Classes/care/sip_loop.h"
-#include "Classes/widgets/activity_chrome.h"
+#include "Classes/widgets/activity_layer.h"
 #include "Classes/widgets/image_button.h"
 #include "engine/math.h"
 #include "engine/nodes/layer.h"
@@ -28,7 +28,7 @@
 
 namespace tumblekin {
 
-class MedicalView : public engine::Layer {
+class MedicalView : public ActivityLayer {
   public:
     static constexpr int kCapsules = 6;
     static constexpr int kFirstCapsuleTag = 101;
@@ -77,19 +77,18 @@ class MedicalView : public engine::Layer {
     // Every frame for the life of the scene: above 90 health nothing more can be given.
     void Health_Progress_Check();
 
-    ActivityChrome& chrome() { return chrome_; }
     const ImageButton& mainButton(MainButton b) const { return mainButtons_[b]; }
     // The treatment under way and its stage, what the finger holds, and whether the injection
     // has been given.
     engine::PlayerState playerState() const override;
 
     void onExit() override;
-    void onKeyBack() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
   private:
+    void touchDown(engine::Vec2 at) override;
+    void touchMove(engine::Vec2 previous, engine::Vec2 at) override;
+    void touchUp() override;
+
     void MainButtonCreate();
     // The three treatments end alike: hearts, 20 health, and at full health no more.
     void giveReward();
@@ -119,7 +118,6 @@ class MedicalView : public engine::Layer {
     void makeWater();
     void makeMilk();
 
-    ActivityChrome chrome_;
     CareCharacter character_;
     HintArrow arrow_;
     SipLoop sip_;

@@ -1,26 +1,15 @@
 #include "desktop/options.h"
 
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
 
 #include "desktop/script.h"
+#include "engine/services/language.h"
 
 namespace tumblekin::desktop {
 
 namespace {
-
-bool isLanguageCode(const std::string& s) {
-    return s.size() == 2 && std::isalpha(static_cast<unsigned char>(s[0])) &&
-           std::isalpha(static_cast<unsigned char>(s[1]));
-}
-
-std::string lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 template <class T>
 bool readNumber(const std::string& text, T& value) {
@@ -59,9 +48,8 @@ Environment processEnvironment() {
 std::string languageFromEnvironment(const Environment& env) {
     for (const char* name : {"LC_ALL", "LANG"}) {
         if (auto value = env(name)) {
-            std::string code = lower(value->substr(0, 2));
-            if (isLanguageCode(code))
-                return code;
+            if (auto code = engine::languageCode(*value))
+                return *code;
         }
     }
     return "en";
@@ -144,9 +132,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
                 return fail("'" + *v + "' is not a whole number");
             o.seed = seed;
         } else if (flag == "--lang") {
-            if (!isLanguageCode(*v))
+            auto code = engine::languageCode(*v);
+            if (!code)
                 return fail("'" + *v + "' is not a two-letter language code");
-            o.language = lower(*v);
+            o.language = *code;
         } else if (flag == "--banner") {
             int n = 0;
             if (!readNumber(*v, n))

@@ -1,9 +1,11 @@
 #include "jni/process.h"
 
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include "engine/backends/host/host_sound_backend.h"
+#include "engine/services/language.h"
 #include "engine/services/log.h"
 #include "jni/jni_host_backend.h"
 
@@ -22,14 +24,21 @@ std::unique_ptr<engine::Engine> newEngine(const HostPaths& paths) {
     engine::EngineConfig config;
     config.assetDir = paths.assetDir;
     config.writableDir = paths.writableDir;
-    if (!paths.language.empty())
-        config.language = paths.language;
+    // The host's locale may come with a region ("ja_JP"); the game wants the language alone.
+    std::optional<std::string> language = engine::languageCode(paths.language);
+    if (language)
+        config.language = *language;
     config.seed = std::random_device{}();  // every run of the game plays its own rhythm
     config.host = std::make_unique<JniHostBackend>(process().vm);
     config.sound = std::make_unique<engine::HostSoundBackend>(kHostSoundClass);
     config.keptEvents = 0;  // nobody on a phone reads the event stream back
     // The renderer comes with the first surface (nativeInit).
-    return std::make_unique<engine::Engine>(std::move(config));
+    auto made = std::make_unique<engine::Engine>(std::move(config));
+    if (!language && !paths.language.empty()) {
+        engine::log("The host's language '%s' is not a language code: the game speaks '%s'",
+                    paths.language.c_str(), made->language().c_str());
+    }
+    return made;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/services/language.h"
+
 namespace tumblekin::web {
 
 namespace {
@@ -15,23 +17,6 @@ std::optional<T> number(const std::string& text) {
     return value;
 }
 
-// Two lower-case letters of a browser language ("de-AT" -> "de"); nullopt otherwise.
-std::optional<std::string> languageCode(const std::string& text) {
-    if (text.size() < 2)
-        return std::nullopt;
-    std::string code;
-    for (char c : text.substr(0, 2)) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c < 'a' || c > 'z')
-            return std::nullopt;
-        code += c;
-    }
-    if (text.size() > 2 && text[2] != '-' && text[2] != '_')
-        return std::nullopt;
-    return code;
-}
-
 }  // namespace
 
 PageOptions parsePageOptions(const std::vector<std::string>& args) {
@@ -42,7 +27,7 @@ PageOptions parsePageOptions(const std::vector<std::string>& args) {
         const std::string value = hasValue ? args[i + 1] : "";
         bool understood = hasValue;
         if (option == "--lang") {
-            auto code = languageCode(value);
+            auto code = engine::languageCode(value);
             understood = code.has_value();
             if (code)
                 options.language = *code;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "desktop/drawing.h"
@@ -90,10 +91,23 @@ std::unique_ptr<BenchTarget> openTarget(RendererKind kind) {
     return target;
 }
 
-// Milliseconds a frame (one step and one drawing) of the bench scene with that renderer;
+// Processor time the whole program (every thread) has used so far, in milliseconds.
+double processorMs() {
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(used.ru_utime) + ms(used.ru_stime);
+}
+
+struct FrameCost {
+    double ms = 0;           // wall clock
+    double processorMs = 0;  // all threads: steadier than the wall clock on a busy machine
+};
+
+// What a frame (one step and one drawing) of the bench scene costs with that renderer;
 // nullopt when it cannot draw.
-std::optional<double> measure(const Options& options, RendererKind kind,
-                              const std::filesystem::path& folder, std::string& rendererName) {
+std::optional<FrameCost> measure(const Options& options, RendererKind kind,
+                                 const std::filesystem::path& folder, std::string& rendererName) {
     std::unique_ptr<BenchTarget> target = openTarget(kind);
     if (!target)
         return std::nullopt;
@@ -116,11 +130,13 @@ std::optional<double> measure(const Options& options, RendererKind kind,
     };
     for (int i = 0; i < kWarmUpFrames; ++i)
         frame();
+    const double processorStart = processorMs();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < options.benchFrames; ++i)
         frame();
     std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / options.benchFrames;
+    return FrameCost{spent.count() / options.benchFrames,
+                     (processorMs() - processorStart) / options.benchFrames};
 }
 
 const char* kindName(RendererKind kind) {
@@ -149,14 +165,15 @@ int runSpriteBench(const Options& options) {
     std::vector<double> figures;
     for (RendererKind kind : kinds) {
         std::string name;
-        std::optional<double> ms = measure(options, kind, folder, name);
-        if (!ms)
+        std::optional<FrameCost> cost = measure(options, kind, folder, name);
+        if (!cost)
             break;
-        figures.push_back(*ms);
-        std::cerr << "bench: renderer " << kindName(kind) << " (" << name << "), "
-                  << options.benchFrames << " frames" << std::endl;
+        figures.push_back(cost->ms);
+        std::fprintf(stderr,
+                     "bench: renderer %s (%s), %d frames, %.1f ms of processor time a frame\n",
+                     kindName(kind), name.c_str(), options.benchFrames, cost->processorMs);
         std::printf("bench N=%d%s: %.3f ms/frame\n", options.benchSprites,
-                    kind == RendererKind::Gles2 ? " gles2" : "", *ms);
+                    kind == RendererKind::Gles2 ? " gles2" : "", cost->ms);
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -4,18 +4,39 @@
 #               library without SDL (as a phone builds it) and run its tests
 #   make build  the Release tree in build/
 #   make bench  the benchmarks (Release)
+#   make web    the page: the game for a browser (Emscripten, WebGL) in build-web/site/
+#   make serve  serves that page on http://127.0.0.1:$(WEB_PORT)/
+#   make fuzz   every fuzz target for FUZZ_SECONDS each (clang; FUZZ_TARGET=name runs one)
+#   make monkey a long seeded random player on the sanitizer build (EVENTS=..., SEED=...)
 
 DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless \
-  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
+  emscripten chromium chromium-driver python3-selenium python3-pil
+
+# What `make fuzz` needs on top: clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-dev
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(patsubst tests/fuzz/fuzz_%.cpp,%,$(wildcard tests/fuzz/fuzz_*.cpp))
+FUZZ_TARGET ?= $(FUZZ_TARGETS)
+
+EVENTS ?= 100000
+SEED ?= 1
 
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja
 
-.PHONY: setup build test play bench clean
+# The asset folder the page packs: the placeholder pack of the Release tree by default
+# (make test packs the one its own build made).
+WEB_ASSETS ?= build/assets
+WEB_PORT ?= 8080
+# Debian's emcc finds its JavaScript tools (acorn) through NODE_PATH.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(CURDIR)/build-web/deps/lib/pkgconfig
+
+.PHONY: setup fuzz-setup build test-build test play bench fuzz monkey web serve clean
 
 # Installs the Debian packages that are missing (as root; otherwise prints the line to run).
 setup:
@@ -36,9 +57,13 @@ build: setup
 	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
-test: setup
+test-build: setup
 	cmake -S . -B build-test -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SANITIZE=ON -DTUMBLEKIN_BENCH=OFF
 	cmake --build build-test -j $(JOBS)
+
+test: test-build
+	@# The browser test plays the page, packed with this build's placeholder pack.
+	$(MAKE) --no-print-directory web WEB_ASSETS=build-test/assets
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
 	@# Without SDL it cannot make the placeholder pack: it plays on the one made above.
 	cmake -S . -B build-nosdl -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_BENCH=OFF -DTUMBLEKIN_ASSET_DIR=$(CURDIR)/build-test/assets
@@ -58,5 +83,67 @@ bench: setup
 	cmake --build build -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# The C libraries for WebAssembly are built once (build-web/deps); the game's own build is
+# incremental like the others.
+web: setup
+	@if [ "$(WEB_ASSETS)" = "build/assets" ]; then \
+	  cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF && \
+	  cmake --build build -j $(JOBS) --target placeholder_assets; \
+	fi
+	$(EMSCRIPTEN_ENV) web/build_deps.sh build-web/deps build-web/deps-work
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build-web/cmake -G $(CMAKE_GENERATOR) \
+	  -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF \
+	  -DTUMBLEKIN_ASSET_DIR=$(abspath $(WEB_ASSETS)) -DTUMBLEKIN_WEB_SITE_DIR=$(CURDIR)/build-web/site \
+	  -DCMAKE_PREFIX_PATH=$(CURDIR)/build-web/deps -DCMAKE_FIND_ROOT_PATH=$(CURDIR)/build-web/deps
+	$(EMSCRIPTEN_ENV) cmake --build build-web/cmake -j $(JOBS)
+	@echo "The page is in build-web/site/: make serve, then open http://127.0.0.1:$(WEB_PORT)/"
+
+serve:
+	python3 web/serve.py --port $(WEB_PORT) --directory build-web/site
+
+# The monkey for EVENTS events with seed SEED under ASan and UBSan; its script (which replays
+# the run) and the scenes it reached go to build-test/monkey/.
+monkey: test-build
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-test/desktop/tumblekin --monkey $(EVENTS) \
+	  --seed $(SEED) --assets build-test/assets --out build-test/monkey \
+	  --expect-scenes tests/monkey/scenes.txt
+
+# clang with libFuzzer: installed as root, otherwise the line to run is printed.
+fuzz-setup:
+	@if ! printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' | \
+	    clang++ -x c++ -fsanitize=fuzzer -o /dev/null - >/dev/null 2>&1; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing: $(FUZZ_PACKAGES)"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $(FUZZ_PACKAGES); \
+	  else \
+	    echo "make fuzz needs clang with libFuzzer. Run: sudo apt-get install -y $(FUZZ_PACKAGES)"; exit 1; \
+	  fi; \
+	fi
+
+# Each target runs FUZZ_SECONDS on its kept corpus (tests/fuzz/corpus/NAME, read only) and a
+# working corpus in build-fuzz/corpus/NAME; what breaks it lands in build-fuzz/findings/NAME/.
+fuzz: setup fuzz-setup
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	  -DTUMBLEKIN_FUZZ=ON -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+	@failed=""; \
+	for t in $(FUZZ_TARGET); do \
+	  mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
+	  dict=""; [ -f tests/fuzz/$$t.dict ] && dict="-dict=tests/fuzz/$$t.dict"; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build-fuzz/tests/fuzz/fuzz_$$t $$dict \
+	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+	    -artifact_prefix=build-fuzz/findings/$$t/ -print_final_stats=1 \
+	    build-fuzz/corpus/$$t tests/fuzz/corpus/$$t 2>build-fuzz/findings/$$t.log \
+	    || failed="$$failed $$t"; \
+	  grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+==ERROR|^SUMMARY" \
+	    build-fuzz/findings/$$t.log || true; \
+	done; \
+	if [ -n "$$failed" ]; then \
+	  echo "Fuzzing broke:$$failed. The inputs are in build-fuzz/findings/; once fixed, keep each"; \
+	  echo "in tests/fuzz/corpus/NAME/ so make test replays it."; exit 1; \
+	fi; \
+	echo "Fuzzing found nothing in $(FUZZ_SECONDS) s a target."
+
 clean:
-	rm -rf build build-test build-nosdl
+	rm -rf build build-test build-nosdl build-fuzz build-web

@@ -1,36 +1,8 @@
 #include "desktop/desktop_host.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include "hostkit/host_methods.h"
 
 namespace tumblekin::desktop {
-
-namespace {
-
-constexpr std::string_view kActivityResult = "()Lcom/orvanta/tumblekin/Tumblekin;";
-constexpr std::string_view kVoid = "()V";
-constexpr std::string_view kTakesString = "(Ljava/lang/String;)V";
-
-struct KnownMethod {
-    std::string_view name;
-    std::string_view signature;
-};
-
-// The host's methods the game calls, by name and JNI signature.
-constexpr std::array kMethods{
-    KnownMethod{"getInstance", kActivityResult},
-    KnownMethod{"showMore", kActivityResult},
-    KnownMethod{"hideMore", kActivityResult},
-    KnownMethod{"mainScreenTrue", kActivityResult},
-    KnownMethod{"mainScreenFalse", kActivityResult},
-    KnownMethod{"showInterstitialAd", kVoid},
-    KnownMethod{"SaveImageAndroidJNI", kTakesString},
-    KnownMethod{"setTrackerWithTrackingId", kTakesString},
-    KnownMethod{"sendScreen", kTakesString},
-};
-
-}  // namespace
 
 DesktopHostBackend::DesktopHostBackend(DesktopHostSettings settings)
     : settings_(std::move(settings)) {
@@ -43,9 +15,7 @@ DesktopHostBackend::DesktopHostBackend(DesktopHostSettings settings)
 bool DesktopHostBackend::hasStaticMethod(const engine::HostMethod& method) {
     if (settings_.missing.count(method.name))
         return false;
-    return std::any_of(kMethods.begin(), kMethods.end(), [&](const KnownMethod& m) {
-        return m.name == method.name && m.signature == method.signature;
-    });
+    return hostkit::isKnownHostMethod(method);
 }
 
 void DesktopHostBackend::callStatic(const engine::HostMethod& method,

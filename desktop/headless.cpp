@@ -10,35 +10,18 @@
 #include "desktop/drawing.h"
 #include "desktop/launch.h"
 #include "desktop/script.h"
-#include "desktop/script_runner.h"
-#include "desktop/sdl_session.h"
-#include "engine/engine.h"
 
 namespace tumblekin::desktop {
 
 namespace {
 
-constexpr int kSurfaceWidth = 1024;
-constexpr int kSurfaceHeight = 768;
-
 // A fresh writable folder for one run, so no earlier run's settings leak into this one.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tumblekin-run-XXXXXX");
-        if (::mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty())
-            std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+std::filesystem::path makeScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tumblekin-run-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return {};
+    return pattern;
+}
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -50,6 +33,57 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+HeadlessGame::HeadlessGame(const Options& options)
+    : sdl_(SDL_INIT_VIDEO, true), launch_{options.trackingId}, out_(options.out) {}
+
+HeadlessGame::~HeadlessGame() {
+    engine_.reset();
+    std::error_code ec;
+    if (!scratch_.empty())
+        std::filesystem::remove_all(scratch_, ec);
+}
+
+std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::ostream& hostOut,
+                                                  std::string& error) {
+    std::unique_ptr<HeadlessGame> game(new HeadlessGame(options));
+    if (!game->sdl_) {
+        error = "cannot start SDL: " + game->sdl_.error();
+        return nullptr;
+    }
+    std::filesystem::path writable;
+    if (options.writable) {
+        writable = *options.writable;
+    } else {
+        game->scratch_ = makeScratchFolder();
+        writable = game->scratch_;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(writable, ec);
+
+    Drawing drawing = drawingOffscreen(options.renderer, kSurfaceWidth, kSurfaceHeight, &error);
+    if (!drawing.renderer)
+        return nullptr;
+    game->drawingContext_ = drawing.context;
+    engine::EngineConfig config;
+    config.assetDir = options.assets;
+    config.writableDir = writable;
+    config.seed = options.seed.value_or(1);
+    config.language = options.language;
+    config.renderer = std::move(drawing.renderer);
+    config.host = std::make_unique<DesktopHostBackend>(
+        DesktopHostSettings{writable, options.hostMissing, &hostOut, nullptr, nullptr});
+    config.echoLog = false;  // log lines are in the `events` output
+    // Sound stays silent: handles are then the same on every machine, with or without a device.
+
+    game->engine_ = std::make_unique<engine::Engine>(std::move(config));
+    startGame(kSurfaceWidth, kSurfaceHeight, game->launch_, options.banner);
+    return game;
+}
+
+RunnerSettings HeadlessGame::runnerSettings(const std::filesystem::path& scriptName) const {
+    return RunnerSettings{scriptName, out_, launch_, kSurfaceWidth, kSurfaceHeight};
+}
 
 int runHeadless(const Options& options) {
     auto text = readFile(options.script);
@@ -63,40 +97,13 @@ int runHeadless(const Options& options) {
                   << parsed.error->reason << std::endl;
         return 2;
     }
-
-    SdlSession sdl(SDL_INIT_VIDEO, true);
-    if (!sdl) {
-        std::cerr << "tumblekin: cannot start SDL: " << sdl.error() << std::endl;
-        return 1;
-    }
-    ScratchFolder scratch;
-    std::filesystem::path writable = options.writable.value_or(scratch.path());
-    std::error_code ec;
-    std::filesystem::create_directories(writable, ec);
-
     std::string error;
-    Drawing drawing = drawingOffscreen(options.renderer, kSurfaceWidth, kSurfaceHeight, &error);
-    if (!drawing.renderer) {
+    auto game = HeadlessGame::start(options, std::cout, error);
+    if (!game) {
         std::cerr << "tumblekin: " << error << std::endl;
         return 1;
     }
-    engine::EngineConfig config;
-    config.assetDir = options.assets;
-    config.writableDir = writable;
-    config.seed = options.seed.value_or(1);
-    config.language = options.language;
-    config.renderer = std::move(drawing.renderer);
-    config.host = std::make_unique<DesktopHostBackend>(
-        DesktopHostSettings{writable, options.hostMissing, &std::cout, nullptr, nullptr});
-    config.echoLog = false;  // log lines are in the `events` output
-    // Sound stays silent: handles are then the same on every machine, with or without a device.
-
-    engine::Engine engine(std::move(config));
-    LaunchSettings launch{options.trackingId};
-    startGame(kSurfaceWidth, kSurfaceHeight, launch, options.banner);
-    ScriptRunner runner(
-        engine, RunnerSettings{options.script, options.out, launch, kSurfaceWidth, kSurfaceHeight},
-        std::cout, std::cerr);
+    ScriptRunner runner(game->engine(), game->runnerSettings(options.script), std::cout, std::cerr);
     return runner.run(parsed.commands);
 }
 

@@ -6,10 +6,45 @@
 // message, with its line number, goes to standard error); 2 when the script does not parse
 // (nothing is run). JSON lines go to standard output.
 
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
 #include "desktop/options.h"
+#include "desktop/script_runner.h"
+#include "desktop/sdl_session.h"
+#include "engine/engine.h"
 
 namespace tumblekin::desktop {
 
 int runHeadless(const Options& options);
+
+// The game started headless, as the script runner and the monkey play it: SDL on the dummy
+// driver, the offscreen surface, a fresh writable folder unless one is given, the desktop host
+// writing its lines to `hostOut`, silent sound, and the start entry called once.
+class HeadlessGame {
+  public:
+    static constexpr int kSurfaceWidth = 1024;
+    static constexpr int kSurfaceHeight = 768;
+
+    // Null, with the reason in `error`, when SDL or the surface cannot be had.
+    static std::unique_ptr<HeadlessGame> start(const Options& options, std::ostream& hostOut,
+                                               std::string& error);
+    ~HeadlessGame();
+    engine::Engine& engine() { return *engine_; }
+    // What a script runner over this game needs; `scriptName` is for its messages.
+    RunnerSettings runnerSettings(const std::filesystem::path& scriptName) const;
+
+  private:
+    explicit HeadlessGame(const Options& options);
+    SdlSession sdl_;
+    std::filesystem::path scratch_;  // removed with the game; empty when --writable was given
+    LaunchSettings launch_;
+    std::filesystem::path out_;
+    std::shared_ptr<void>
+        drawingContext_;  // the GL context, when there is one: outlives the engine
+    std::unique_ptr<engine::Engine> engine_;
+};
 
 }  // namespace tumblekin::desktop

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/headless.h"
+#include "desktop/monkey.h"
 #include "desktop/options.h"
 #include "desktop/sprite_bench.h"
 #include "desktop/window_host.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
             return checkAssetFolder(options.checkAssetsDir);
         case Mode::Headless:
             return runHeadless(options);
+        case Mode::Monkey:
+            return runMonkey(options);
         case Mode::Bench:
             return runSpriteBench(options);
         case Mode::Window:

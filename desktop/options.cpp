@@ -81,8 +81,9 @@ std::string usage() {
            "  tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]\n"
            "            [--tracking-id ID] [--writable DIR]\n"
            "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
+           "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE] [options]\n"
            "  tumblekin --bench N [--frames F]\n"
-           "  (window, headless and bench: --renderer sdl|gles2, default sdl)\n"
+           "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
            "  tumblekin --check-assets DIR\n";
 }
 
@@ -103,6 +104,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
     if (auto id = env("TUMBLEKIN_TRACKING_ID"))
         o.trackingId = *id;
     bool headless = false;
+    bool monkey = false;
     std::optional<int> bench;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -125,9 +127,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             continue;
         }
         static const std::set<std::string> kTakesValue = {
-            "--assets",      "--seed",     "--lang",         "--banner",  "--window",
-            "--tracking-id", "--writable", "--script",       "--out",     "--host-missing",
-            "--bench",       "--frames",   "--check-assets", "--renderer"};
+            "--assets",       "--seed",         "--lang",     "--banner",
+            "--window",       "--tracking-id",  "--writable", "--script",
+            "--out",          "--host-missing", "--bench",    "--frames",
+            "--check-assets", "--renderer",     "--monkey",   "--expect-scenes"};
         if (kTakesValue.count(flag) == 0)
             return fail("unknown option");
         auto v = value();
@@ -172,6 +175,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             if (!readNumber(*v, o.benchFrames) || o.benchFrames < 1) {
                 return fail("'" + *v + "' is not a frame count");
             }
+        } else if (flag == "--monkey") {
+            if (!readNumber(*v, o.monkeyEvents) || o.monkeyEvents < 1)
+                return fail("'" + *v + "' is not a number of events");
+            monkey = true;
+        } else if (flag == "--expect-scenes") {
+            o.expectScenes = std::filesystem::path(*v);
         } else if (flag == "--renderer") {
             if (*v == "sdl") {
                 o.renderer = RendererKind::Sdl;
@@ -188,8 +197,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
 
     if (o.mode == Mode::CheckAssets)
         return parsed;
-    if (headless && bench) {
-        parsed.error = "--headless and --bench do not go together";
+    if (headless + monkey + bench.has_value() > 1) {
+        parsed.error = "--headless, --monkey and --bench do not go together";
+    } else if (monkey) {
+        o.mode = Mode::Monkey;
+        if (!o.script.empty())
+            parsed.error = "--monkey plays by itself: no --script";
     } else if (headless) {
         o.mode = Mode::Headless;
         if (o.script.empty())
@@ -200,6 +213,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
     } else if (!o.script.empty()) {
         parsed.error = "--script runs only with --headless";
     }
+    if (o.expectScenes && o.mode != Mode::Monkey && parsed.error.empty())
+        parsed.error = "--expect-scenes goes with --monkey";
     return parsed;
 }
 

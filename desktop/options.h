@@ -4,8 +4,10 @@
 //   tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]
 //             [--tracking-id ID] [--writable DIR]                    the game in a window
 //   tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [the options above]
+//   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE]
+//                                                                     a seeded random player
 //   tumblekin --bench N [--frames F]                                  the sprite bench
-//   any of the first three with --renderer sdl|gles2 (default sdl)
+//   any of the first four with --renderer sdl|gles2 (default sdl)
 //   tumblekin --check-assets DIR                                      check an asset folder
 
 #include <cstdint>
@@ -18,7 +20,7 @@
 
 namespace tumblekin::desktop {
 
-enum class Mode { Window, Headless, Bench, CheckAssets, Help };
+enum class Mode { Window, Headless, Monkey, Bench, CheckAssets, Help };
 // SDL's own renderer, or the OpenGL ES 2 renderer that a phone draws with.
 enum class RendererKind { Sdl, Gles2 };
 
@@ -35,6 +37,8 @@ struct Options {
     std::filesystem::path script;
     std::filesystem::path out = ".";
     std::set<std::string> hostMissing;
+    long monkeyEvents = 0;
+    std::optional<std::filesystem::path> expectScenes;  // scenes the monkey must reach
     int benchSprites = 0;
     int benchFrames = 300;
     std::filesystem::path checkAssetsDir;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace tumblekin::script {
@@ -42,6 +43,9 @@ constexpr std::array kVariables{
     VariableSpec{"selection_view", true},
     VariableSpec{"Sound_Check", true},
 };
+
+// The runner counts frames in an int.
+constexpr int kMaxFrames = std::numeric_limits<int>::max();
 
 struct Failure {
     std::string reason;
@@ -90,6 +94,15 @@ double number(std::string_view word) {
     return value;
 }
 
+// A number kept as a float (points, game variables, settings): one too large for a float is
+// refused rather than becoming infinite.
+float floatNumber(std::string_view word) {
+    double value = number(word);
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        throw Failure{"'" + std::string(word) + "' is too large"};
+    return static_cast<float>(value);
+}
+
 long wholeNumber(std::string_view word) {
     long value = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -97,6 +110,14 @@ long wholeNumber(std::string_view word) {
         throw Failure{"'" + std::string(word) + "' is not a whole number"};
     }
     return value;
+}
+
+// A whole number kept as an int (game variables, settings).
+int intNumber(std::string_view word) {
+    long value = wholeNumber(word);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        throw Failure{"'" + std::string(word) + "' is too large"};
+    return static_cast<int>(value);
 }
 
 void expectCount(const CommandSpec& spec, const std::vector<std::string_view>& args,
@@ -114,9 +135,9 @@ SettingValue settingValue(std::string_view word) {
         return false;
     try {
         if (word.find_first_of(".eE") == std::string_view::npos) {
-            return static_cast<int>(wholeNumber(word));
+            return intNumber(word);
         }
-        return static_cast<float>(number(word));
+        return floatNumber(word);
     } catch (const Failure&) {
         throw Failure{"'" + std::string(word) + "' is not true, false or a number"};
     }
@@ -133,21 +154,27 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
             c.number = number(args[0]);
             if (c.number < 0)
                 throw Failure{"wait takes a time of 0 s or more"};
+            if (c.number > kMaxFrames / 60.0) {
+                throw Failure{"wait takes at most " + std::to_string(kMaxFrames / 60) +
+                              " s, as many frames as the runner counts"};
+            }
             break;
         case Shape::Count:
             expectCount(spec, args, 1, "one number of frames");
             c.number = static_cast<double>(wholeNumber(args[0]));
             if (c.number < 0)
                 throw Failure{"frames takes a count of 0 or more"};
+            if (c.number > kMaxFrames)
+                throw Failure{"frames takes at most " + std::to_string(kMaxFrames) + " frames"};
             break;
         case Shape::Point:
             expectCount(spec, args, 2, "two numbers, X and Y");
-            c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
+            c.point = {floatNumber(args[0]), floatNumber(args[1])};
             break;
         case Shape::Finger:
             if (args.size() != 3)
                 expectCount(spec, args, 2, "two numbers, X and Y, and optionally a touch id");
-            c.point = {static_cast<float>(number(args[0])), static_cast<float>(number(args[1]))};
+            c.point = {floatNumber(args[0]), floatNumber(args[1])};
             if (args.size() == 3) {
                 long id = wholeNumber(args[2]);
                 if (id < 0 || id > 1000)
@@ -192,7 +219,8 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
                                       [&](const auto& v) { return v.name == args[0]; });
             if (found == kVariables.end())
                 throw Failure{"unknown game variable '" + c.name + "'"};
-            c.number = found->whole ? static_cast<double>(wholeNumber(args[1])) : number(args[1]);
+            c.number = found->whole ? static_cast<double>(intNumber(args[1]))
+                                    : static_cast<double>(floatNumber(args[1]));
             break;
         }
         case Shape::Setting:
@@ -215,13 +243,82 @@ std::string commandHelp() {
         width = std::max(width, c.word.size() + 1 + c.arguments.size());
     std::string help;
     for (const CommandSpec& c : kCommands) {
-        std::string usage = std::string(c.word);
+        std::string usage(c.word);
         if (!c.arguments.empty())
-            usage += " " + std::string(c.arguments);
+            usage.append(" ").append(c.arguments);
         usage.resize(width, ' ');
-        help += "  " + usage + "  " + std::string(c.meaning) + "\n";
+        help.append("  ").append(usage).append("  ").append(c.meaning).append("\n");
     }
     return help;
+}
+
+namespace {
+
+// The shortest text that reads back as the same number.
+template <class T>
+std::string shortest(T value) {
+    char digits[64];
+    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return std::string(digits, end);
+}
+
+std::string settingText(const SettingValue& value) {
+    if (const bool* b = std::get_if<bool>(&value))
+        return *b ? "true" : "false";
+    if (const int* i = std::get_if<int>(&value))
+        return std::to_string(*i);
+    std::string text = shortest(std::get<float>(value));
+    // A float that prints as a whole number would read back as an int.
+    if (text.find_first_of(".eEn") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+}  // namespace
+
+std::string commandLine(const Command& c) {
+    const CommandSpec& spec = kCommands[static_cast<std::size_t>(c.op)];
+    std::string line(spec.word);
+    auto add = [&line](const std::string& part) { line += " " + part; };
+    switch (spec.shape) {
+        case Shape::Nothing:
+            break;
+        case Shape::Seconds:
+            add(shortest(c.number));
+            break;
+        case Shape::Count:
+            add(std::to_string(static_cast<long>(c.number)));
+            break;
+        case Shape::Point:
+        case Shape::Finger:
+            add(shortest(c.point.x));
+            add(shortest(c.point.y));
+            if (spec.shape == Shape::Finger && c.touchId != 0)
+                add(std::to_string(c.touchId));
+            break;
+        case Shape::Text:
+        case Shape::Word:
+            add(c.name);
+            break;
+        case Shape::Words:
+            for (const std::string& image : c.images)
+                add(image);
+            break;
+        case Shape::HostCall:
+            add(c.name);
+            if (c.argument)
+                add(*c.argument);
+            break;
+        case Shape::Variable:
+            add(c.name);
+            add(shortest(c.number));
+            break;
+        case Shape::Setting:
+            add(c.name);
+            add(settingText(c.setting));
+            break;
+    }
+    return line;
 }
 
 ParsedScript parseScript(std::string_view text) {

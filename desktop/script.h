@@ -121,4 +121,8 @@ std::string_view commandWord(Op op);
 // The table of commands as `tumblekin --help` prints it, one command a line.
 std::string commandHelp();
 
+// The script line that parses back to the command (its line number aside), for commands whose
+// texts hold no '#' and no line break.
+std::string commandLine(const Command& command);
+
 }  // namespace tumblekin::script

@@ -4,11 +4,17 @@
 
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
-#include "desktop/json_report.h"
 #include "engine/nodes/node.h"
 #include "engine/render/draw_list.h"
+#include "hostkit/json_report.h"
 
 namespace tumblekin::desktop {
+
+using hostkit::eventsReport;
+using hostkit::imagesReport;
+using hostkit::runningSceneName;
+using hostkit::stateReport;
+using hostkit::treeReport;
 
 using script::Op;
 

@@ -28,10 +28,10 @@ class ScriptRunner {
                  std::ostream& err);
     // 0 when every command ran and every expectation held, 1 otherwise.
     int run(const std::vector<script::Command>& commands);
+    // Runs one command: an empty string when it did what it says, else why not.
+    std::string execute(const script::Command& command);
 
   private:
-    // An empty string when the command did what it says, else why not.
-    std::string execute(const script::Command& command);
     std::string screenshot(const std::string& file);
     std::string tapImage(const std::string& image);
     void writeSetting(const std::string& key, const script::SettingValue& value);

@@ -1,64 +1,57 @@
 #include "desktop/sprite_bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <vector>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <SDL_image.h>
+
+#include "desktop/bare_sprite_loop.h"
 #include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
-#include "engine/actions/actions.h"
 #include "engine/backends/gles2/png_codec.h"
+#include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/engine.h"
-#include "engine/nodes/layer.h"
-#include "engine/nodes/scene.h"
-#include "engine/nodes/sprite.h"
+#include "hostkit/bench_scene.h"
 
 namespace tumblekin::desktop {
 
 namespace {
 
-constexpr int kWarmUpFrames = 30;
-constexpr int kSpriteSize = 64;
-constexpr const char* kSpriteFile = "bench_sprite.png";
+constexpr int kRounds = 5;
 
-// A soft disc, so rotation and translucency both show.
-engine::Image discImage() {
-    engine::Image image{kSpriteSize, kSpriteSize, {}};
-    image.rgba.resize(kSpriteSize * kSpriteSize * 4);
-    const float r = kSpriteSize / 2.0f;
-    for (int y = 0; y < kSpriteSize; ++y) {
-        for (int x = 0; x < kSpriteSize; ++x) {
-            float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
-            auto* p = &image.rgba[static_cast<std::size_t>(y * kSpriteSize + x) * 4];
-            p[0] = static_cast<std::uint8_t>(255 * x / kSpriteSize);
-            p[1] = 180;
-            p[2] = static_cast<std::uint8_t>(255 * y / kSpriteSize);
-            p[3] = d > 1 ? 0 : static_cast<std::uint8_t>(255 * (1 - d * d * 0.5f));
-        }
-    }
-    return image;
+// Where the engine put each sprite, and how fast each turns.
+std::vector<BenchSprite> benchSprites(engine::Engine& e) {
+    std::vector<BenchSprite> sprites;
+    engine::Scene* scene = e.director().runningScene();
+    if (scene == nullptr || scene->children().empty())
+        return sprites;
+    const auto& nodes = scene->children().front()->children();
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        sprites.push_back({nodes[i]->position(), hostkit::benchTurnSeconds(static_cast<int>(i))});
+    return sprites;
 }
 
-std::unique_ptr<engine::Scene> benchScene(engine::Engine& e, int count) {
-    using namespace engine;
-    auto scene = Scene::create();
-    Layer* layer = scene->addChild(Layer::create());
-    for (int i = 0; i < count; ++i) {
-        Sprite* s = layer->addChild(Sprite::create(kSpriteFile));
-        s->setPosition(e.random().uniformReal(0, 1024), e.random().uniformReal(0, 768));
-        s->setOpacity(160);
-        float turn = 1.5f + static_cast<float>(i % 4) * 0.5f;
-        s->runAction(RepeatForever::create(RotateBy::create(turn, 360)));
-        s->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(1.0f, 1.5f), ScaleTo::create(1.0f, 0.5f))));
+// The bench picture as a plain SDL texture, sampled as the engine samples its own.
+SDL_Texture* bareTexture(engine::sdl::SdlRenderer& renderer, const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (surface == nullptr)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdlRenderer(), surface);
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+        SDL_SetTextureScaleMode(texture, renderer.backendName() == "software"
+                                             ? SDL_ScaleModeNearest
+                                             : SDL_ScaleModeLinear);
     }
-    return scene;
+    return texture;
 }
 
 // A 1024 x 768 window with the renderer, or an offscreen target when no window opens.
@@ -91,23 +84,17 @@ std::unique_ptr<BenchTarget> openTarget(RendererKind kind) {
     return target;
 }
 
-// Processor time the whole program (every thread) has used so far, in milliseconds.
-double processorMs() {
-    rusage used{};
-    getrusage(RUSAGE_SELF, &used);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
-    return ms(used.ru_utime) + ms(used.ru_stime);
-}
-
-struct FrameCost {
-    double ms = 0;           // wall clock
-    double processorMs = 0;  // all threads: steadier than the wall clock on a busy machine
+// Milliseconds a frame (one step and one drawing, waited for) of the bench scene with that
+// renderer and, with SDL's, of the bare loop of copies in the same window; nullopt when it
+// cannot draw. Taken in turns over rounds, each figure the best of its rounds, so the machine's
+// drift touches both alike.
+struct Figures {
+    double ours = std::numeric_limits<double>::infinity();
+    std::optional<double> bare;
 };
 
-// What a frame (one step and one drawing) of the bench scene costs with that renderer;
-// nullopt when it cannot draw.
-std::optional<FrameCost> measure(const Options& options, RendererKind kind,
-                                 const std::filesystem::path& folder, std::string& rendererName) {
+std::optional<Figures> measure(const Options& options, RendererKind kind,
+                               const std::filesystem::path& folder, std::string& rendererName) {
     std::unique_ptr<BenchTarget> target = openTarget(kind);
     if (!target)
         return std::nullopt;
@@ -120,23 +107,51 @@ std::optional<FrameCost> measure(const Options& options, RendererKind kind,
     config.echoLog = false;
     engine::Engine engine(std::move(config));
     engine.director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
-    engine.director().runWithScene(benchScene(engine, options.benchSprites));
+    engine.director().runWithScene(hostkit::benchScene(engine, options.benchSprites));
 
     auto frame = [&engine] {
         for (SDL_Event e; SDL_PollEvent(&e);) {
         }
         engine.director().step(1.0f / 60);
         engine.director().drawScene();
+        engine.renderer()->finish();
     };
-    for (int i = 0; i < kWarmUpFrames; ++i)
+    auto timeOurs = [&] {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < options.benchFrames; ++i)
+            frame();
+        std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        return spent.count() / options.benchFrames;
+    };
+    for (int i = 0; i < hostkit::kBenchWarmUpFrames; ++i)
         frame();
-    const double processorStart = processorMs();
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < options.benchFrames; ++i)
-        frame();
-    std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return FrameCost{spent.count() / options.benchFrames,
-                     (processorMs() - processorStart) / options.benchFrames};
+
+    // With SDL's renderer, the same sprites also drawn by hand, a copy each.
+    auto* sdl = kind == RendererKind::Sdl
+                    ? static_cast<engine::sdl::SdlRenderer*>(engine.renderer())
+                    : nullptr;
+    std::vector<BenchSprite> sprites = benchSprites(engine);
+    SDL_Texture* texture =
+        sdl != nullptr
+            ? bareTexture(*sdl, std::filesystem::path(folder) / hostkit::kBenchSpriteFile)
+            : nullptr;
+    auto timeBare = [&] {
+        return timeBareCopies(*sdl, texture, sprites, engine.director().time(),
+                              options.benchFrames);
+    };
+    Figures figures;
+    if (texture != nullptr) {
+        timeBare();  // its warm-up
+        figures.bare = std::numeric_limits<double>::infinity();
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        figures.ours = std::min(figures.ours, timeOurs());
+        if (texture != nullptr)
+            figures.bare = std::min(*figures.bare, timeBare());
+    }
+    if (texture != nullptr)
+        SDL_DestroyTexture(texture);
+    return figures;
 }
 
 const char* kindName(RendererKind kind) {
@@ -156,7 +171,8 @@ int runSpriteBench(const Options& options) {
     std::string folder = (std::filesystem::temp_directory_path() / "tumblekin-bench-XXXXXX");
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
-    engine::gles2::writePngFile(discImage(), std::filesystem::path(folder) / kSpriteFile);
+    engine::gles2::writePngFile(hostkit::benchSpriteImage(),
+                                std::filesystem::path(folder) / hostkit::kBenchSpriteFile);
 
     // The GLES2 renderer is measured against the default one in the same run.
     std::vector<RendererKind> kinds{RendererKind::Sdl};
@@ -165,15 +181,20 @@ int runSpriteBench(const Options& options) {
     std::vector<double> figures;
     for (RendererKind kind : kinds) {
         std::string name;
-        std::optional<FrameCost> cost = measure(options, kind, folder, name);
-        if (!cost)
+        std::optional<Figures> ms = measure(options, kind, folder, name);
+        if (!ms)
             break;
-        figures.push_back(cost->ms);
-        std::fprintf(stderr,
-                     "bench: renderer %s (%s), %d frames, %.1f ms of processor time a frame\n",
-                     kindName(kind), name.c_str(), options.benchFrames, cost->processorMs);
+        figures.push_back(ms->ours);
+        std::cerr << "bench: renderer " << kindName(kind) << " (" << name << "), "
+                  << options.benchFrames << " frames a round, best of " << kRounds << " rounds"
+                  << std::endl;
         std::printf("bench N=%d%s: %.3f ms/frame\n", options.benchSprites,
-                    kind == RendererKind::Gles2 ? " gles2" : "", cost->ms);
+                    kind == RendererKind::Gles2 ? " gles2" : "", ms->ours);
+        if (ms->bare) {
+            std::printf("bench N=%d bare SDL_RenderCopyEx: %.3f ms/frame\n", options.benchSprites,
+                        *ms->bare);
+            std::printf("bench N=%d sdl/bare: %.2f\n", options.benchSprites, ms->ours / *ms->bare);
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

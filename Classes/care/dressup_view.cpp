@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Classes/care/care_character.h"
+#include "Classes/care/particle_burst.h"
 #include "Classes/menus/scene_holding.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
@@ -146,7 +147,7 @@ const char* stripName(Garment g) {
 
 }  // namespace
 
-DressupView::DressupView() : chrome_(*this, ActivityKind::DressupView) {}
+DressupView::DressupView() : ActivityLayer(ActivityKind::DressupView) {}
 
 std::unique_ptr<Scene> DressupView::scene() {
     return sceneHolding<DressupView>();
@@ -159,7 +160,7 @@ std::unique_ptr<DressupView> DressupView::create() {
 bool DressupView::init() {
     if (!Layer::init())
         return false;
-    chrome_.begin();
+    chrome().begin();
     demoClass::ShowFullScreenAd();
     menuTagCounter_ = kFirstMenuTag;
     for (const StripRow& row : kStrips)
@@ -171,10 +172,10 @@ bool DressupView::init() {
     HairCreate();
     PentCreate();
     ShirtCreate();
-    chrome_.SettingButtonCreate();
+    chrome().SettingButtonCreate();
     schedule(&DressupView::RandomFaceExpression, kFaceInterval);
     schedule(&DressupView::Random_Method_Call, kFirstChoiceWatch);
-    chrome_.MenuButtonCreate();
+    chrome().MenuButtonCreate();
     return true;
 }
 
@@ -330,12 +331,7 @@ void DressupView::wear(Garment garment, MenuItem& item) {
 
     sprite.setPosition(row.at);
     sprite.setTexture(numbered(row.wornImage, tag - row.tagBase));
-    const Vec2 f = designFactors();
-    ParticleSystem* burst = addChild(ParticleSystem::create(row.particles), kBurstZ);
-    burst->setPosition(row.at);
-    burst->setScale(f.x, f.y);
-    // A child tapping for ten minutes must not pile up finished bursts.
-    burst->setAutoRemoveOnFinish(true);
+    addBurst(*this, row.particles, row.at, kBurstZ);
     worn = tag;
 }
 
@@ -374,24 +370,6 @@ void DressupView::Random_Method_Call() {
 
 void DressupView::Random_Sound() {
     sound().playEffect(kCompliments[random32() % kCompliments.size()]);
-}
-
-// ---- touches and the back key ----
-
-void DressupView::onKeyBack() {
-    chrome_.keyBack();
-}
-
-void DressupView::onTouchesBegan(const std::vector<Touch*>& touches) {
-    chrome_.touchBegan(touches);
-}
-
-void DressupView::onTouchesMoved(const std::vector<Touch*>& touches) {
-    chrome_.touchMoved(touches);
-}
-
-void DressupView::onTouchesEnded(const std::vector<Touch*>& touches) {
-    chrome_.touchEnded(touches);
 }
 
 PlayerState DressupView::playerState() const {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "Classes/widgets/activity_chrome.h"
+#include "Classes/widgets/activity_layer.h"
 #include "Classes/widgets/pym_scrollview.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/menu_item.h"
@@ -22,7 +22,7 @@ namespace tumblekin {
 // The four item categories, in the order of their category buttons.
 enum class Garment { Goggles, Hair, Pants, Shirt, Count };
 
-class DressupView : public engine::Layer {
+class DressupView : public ActivityLayer {
   public:
     static constexpr int kGarments = static_cast<int>(Garment::Count);
     static constexpr int kFirstMenuTag = 101;
@@ -34,7 +34,6 @@ class DressupView : public engine::Layer {
     static std::unique_ptr<DressupView> create();
     bool init() override;
 
-    ActivityChrome& chrome() { return chrome_; }
     PymScroll* strip(Garment garment) const { return strips_[index(garment)]; }
 
     void CharacterCreate();
@@ -58,10 +57,6 @@ class DressupView : public engine::Layer {
     void Random_Method_Call();
     void Random_Sound();
 
-    void onKeyBack() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     // "strip": the category shown; "goggles", "hair", "pants", "shirt": the number of the item
     // worn by tag (0: none chosen yet or taken off).
     engine::PlayerState playerState() const override;
@@ -74,7 +69,6 @@ class DressupView : public engine::Layer {
     void speakFirstChoice(Garment garment);
     void showOnly(Garment garment);
 
-    ActivityChrome chrome_;
     engine::Layer* character_ = nullptr;
     engine::Sprite* face_ = nullptr;
     engine::Sprite* eyes_ = nullptr;

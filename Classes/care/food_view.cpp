@@ -1,13 +1,12 @@
 #include "Classes/care/food_view.h"
 
 #include <string>
-#include <utility>
 
 #include "Classes/care/care_stage.h"
 #include "Classes/care/food_dishes.h"
 #include "Classes/care/health_reward.h"
+#include "Classes/care/particle_burst.h"
 #include "Classes/menus/scene_holding.h"
-#include "Classes/shell/game_state.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
 #include "engine/actions/actions.h"
@@ -52,13 +51,9 @@ std::vector<std::string> biteFrames(int n) {
     return frames;
 }
 
-float shifted(float x) {
-    return x - static_cast<float>(I5_Width);
-}
-
 }  // namespace
 
-FoodView::FoodView() : chrome_(*this, ActivityKind::FoodView) {}
+FoodView::FoodView() : ActivityLayer(ActivityKind::FoodView) {}
 
 std::unique_ptr<Scene> FoodView::scene() {
     return sceneHolding<FoodView>();
@@ -71,31 +66,23 @@ std::unique_ptr<FoodView> FoodView::create() {
 bool FoodView::init() {
     if (!Layer::init())
         return false;
-    chrome_.begin();
-    background_ = addPicture(*this, "main_bg.png", {512, 384});
-    sound().playEffect("You must be hungry.m4a");
-    panel_ = addSlidingPanel(*this);
-    CharacterCreate();
-    table_ = addTable(*this);
+    chrome().begin();
+    scenery_ = CareSceneryCreate(*this, character_, kMouth, "You must be hungry.m4a", true);
     plate_ = addPicture(*this, "foodview_palte.png", kPlate);
-    addSidePanel(*panel_, true);
-    const Vec2 arrowAt{shifted(kArrowStart.x), kArrowStart.y};
+    const Vec2 arrowAt{lessInset(kArrowStart.x), kArrowStart.y};
     arrow_.create(*this, arrowAt);
     arrow_.bob({.at = arrowAt, .placeFirst = false});
-    chrome_.GaugeBarsCreate();
+    chrome().GaugeBarsCreate();
     FoodCreate();
-    chrome_.SettingButtonCreate();
+    chrome().SettingButtonCreate();
     schedule(&FoodView::Health_Progress_Check);
-    chrome_.MenuButtonCreate();
+    chrome().MenuButtonCreate();
     return true;
 }
 
-void FoodView::CharacterCreate() {
-    character_.CharacterCreate(*this, kMouth);
-}
-
 void FoodView::FoodCreate() {
-    pages_.create(*panel_, kDishShelf, [this](MenuItem* item) { Food_Select_Action(item); });
+    pages_.create(*scenery_.panel, kDishShelf,
+                  [this](MenuItem* item) { Food_Select_Action(item); });
     for (int n = 1; n <= kThumbnails; ++n)
         dishes_[n - 1] = addPicture(*this, dishFrame(n, 1), kDishMade, kDishZ);
 }
@@ -201,12 +188,9 @@ void FoodView::Food_Eat_Animation(int index) {
 }
 
 void FoodView::Food_Eat_Partical_Action() {
-    const Vec2 f = designFactors();
-    auto crumbs = ParticleSystem::create("EatingView_OrangeFruit.plist");
-    crumbs->setPosition(dishes_[eatenDish_]->position());
-    crumbs->setScale(f.x, f.y);
-    crumbs_ = addChild(std::move(crumbs), kCrumbsZ);
-    crumbs_->setTexture(numbered("food%d_partical.png", eatenDish_ + 1));
+    ParticleSystem* crumbs =
+        addBurst(*this, "EatingView_OrangeFruit.plist", dishes_[eatenDish_]->position(), kCrumbsZ);
+    crumbs->setTexture(numbered("food%d_partical.png", eatenDish_ + 1));
 }
 
 void FoodView::Food_Eat_Complete_Action() {
@@ -218,16 +202,16 @@ void FoodView::Food_Eat_Complete_Action() {
         dish.setPosition(kDishAside);
         pages_.thumbnail(n).menu->setVisible(true);
     }
-    hearts_ = HeartBurstCreate(*this);
+    HeartBurstCreate(*this);
     Main_Menu_Enabled();
-    if (giveHealth(chrome_.bars()))
+    if (giveHealth(chrome().bars()))
         dimThumbnails(kRewardPulse);
 }
 
 // ---- the end ----
 
 void FoodView::dimThumbnails(float pulse) {
-    showFullHealth(chrome_.bars(), pages_.thumbnails(), pulse);
+    showFullHealth(chrome().bars(), pages_.thumbnails(), pulse);
 }
 
 void FoodView::Health_Progress_Check() {
@@ -245,7 +229,7 @@ void FoodView::Food_Burp_Sound() {
 }
 
 void FoodView::LevelAction() {
-    chrome_.LevelAction();
+    chrome().LevelAction();
 }
 
 // ---- faces ----
@@ -266,15 +250,9 @@ void FoodView::faceWoriedExpression() {
     character_.faceWoriedExpression();
 }
 
-// ---- touches and the back key ----
+// ---- touches ----
 
-void FoodView::onKeyBack() {
-    chrome_.keyBack();
-}
-
-void FoodView::onTouchesBegan(const std::vector<Touch*>& touches) {
-    chrome_.touchBegan(touches);
-    const Vec2 at = chrome_.lastTouch();
+void FoodView::touchDown(Vec2 at) {
     for (int i = 0; i < kThumbnails; ++i) {
         if (dishes_[i]->boundingBox().containsPoint(at) && dragState_[i] == kIdle) {
             dragState_[i] = kHeld;
@@ -283,13 +261,11 @@ void FoodView::onTouchesBegan(const std::vector<Touch*>& touches) {
     }
 }
 
-void FoodView::onTouchesMoved(const std::vector<Touch*>& touches) {
-    chrome_.touchMoved(touches);
-    const Vec2 at = chrome_.lastTouch();
+void FoodView::touchMove(Vec2 /*from*/, Vec2 at) {
     for (int i = 0; i < kThumbnails; ++i) {
         if (dragState_[i] != kHeld)
             continue;
-        dragWithFinger(chrome_, {dishes_[i]}, at);
+        dragWithFinger(chrome(), {dishes_[i]}, at);
         if (meets(*dishes_[i], character_.mouth())) {
             // The first dish at the mouth has learnt the child the way: the hint goes for good.
             if (arrowDismissed_ == 0)
@@ -301,9 +277,7 @@ void FoodView::onTouchesMoved(const std::vector<Touch*>& touches) {
     }
 }
 
-void FoodView::onTouchesEnded(const std::vector<Touch*>& touches) {
-    chrome_.touchEnded(touches);
-    chrome_.setMenuButtonShown(true);
+void FoodView::touchUp() {
     for (int i = 0; i < kThumbnails; ++i) {
         if (dragState_[i] != kHeld)
             continue;

@@ -7,21 +7,19 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "Classes/care/care_character.h"
+#include "Classes/care/care_stage.h"
 #include "Classes/care/hint_arrow.h"
 #include "Classes/care/thumbnail_pages.h"
-#include "Classes/widgets/activity_chrome.h"
-#include "engine/nodes/layer.h"
+#include "Classes/widgets/activity_layer.h"
 #include "engine/nodes/menu_item.h"
-#include "engine/nodes/particle_system.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
 
 namespace tumblekin {
 
-class FoodView : public engine::Layer {
+class FoodView : public ActivityLayer {
   public:
     // A dish's drag state.
     static constexpr int kIdle = 0, kHeld = 1, kEaten = 2;
@@ -33,7 +31,6 @@ class FoodView : public engine::Layer {
     static std::unique_ptr<FoodView> create();
     bool init() override;
 
-    void CharacterCreate();
     void FoodCreate();
     void NextPrevAction();
     void Food_Select_Action(engine::MenuItem* item);
@@ -52,37 +49,30 @@ class FoodView : public engine::Layer {
     void faceSadExpression();
     void faceWoriedExpression();
 
-    ActivityChrome& chrome() { return chrome_; }
     // The dish a finger holds and the dish being eaten (1..12, 0 for none) and the page shown.
     engine::PlayerState playerState() const override;
 
-    void onKeyBack() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
-
   private:
+    void touchDown(engine::Vec2 at) override;
+    void touchMove(engine::Vec2 from, engine::Vec2 at) override;
+    void touchUp() override;
+
     void startArrowLoop();
     void dismissArrow();
     void showSelectionFace(int n);
     void dimThumbnails(float pulse);
     int dishIn(int state) const;
 
-    ActivityChrome chrome_;
     CareCharacter character_;
     HintArrow arrow_;
     ThumbnailPages pages_;
 
-    engine::Sprite* background_ = nullptr;
-    engine::Layer* panel_ = nullptr;
-    engine::Sprite* table_ = nullptr;
+    CareScenery scenery_;
     engine::Sprite* plate_ = nullptr;
     std::array<engine::Sprite*, kThumbnails> dishes_{};
     std::array<int, kThumbnails> dragState_{};
     int arrowDismissed_ = 0;
     int eatenDish_ = 0;  // index 0..11
-    engine::ParticleSystem* crumbs_ = nullptr;
-    engine::ParticleSystem* hearts_ = nullptr;
 };
 
 }  // namespace tumblekin

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "Classes/care/particle_burst.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/bounce.h"
-#include "Classes/widgets/design_factors.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 
@@ -14,13 +14,8 @@ using namespace engine;
 
 ParticleSystem* HeartBurstCreate(Node& scene) {
     sound().playEffect("Level Complete_Heart_partical.m4a");
-    ParticleSystem* hearts =
-        scene.addChild(ParticleSystem::create("Heart_Partical.plist"), kHeartsZ);
     const Size win = director().winSize();
-    const Vec2 f = designFactors();
-    hearts->setPosition(win.width / 2, win.height / 2);
-    hearts->setScale(f.x, f.y);
-    return hearts;
+    return addBurst(scene, "Heart_Partical.plist", {win.width / 2, win.height / 2}, kHeartsZ);
 }
 
 bool giveHealth(GaugeBars& bars) {

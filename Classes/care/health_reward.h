@@ -24,7 +24,8 @@ inline constexpr std::uint8_t kDimmedOpacity = 150;
 inline constexpr float kRewardPulse = 1.2f;
 inline constexpr float kFullPulse = 1.1f;
 
-// The reward chime and a burst of hearts at the centre of the window, over everything.
+// The reward chime and a burst of hearts at the centre of the window, over everything; the
+// hearts go once they have all faded.
 engine::ParticleSystem* HeartBurstCreate(engine::Node& scene);
 
 // Adds 20 to health_value, at most up to 100, and the health bar climbs to it in 0.3 s.

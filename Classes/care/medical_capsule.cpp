@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "Classes/care/care_stage.h"
-#include "Classes/care/glass_fill.h"
 #include "Classes/care/medical_places.h"
 #include "Classes/care/medical_view.h"
 #include "Classes/widgets/design_factors.h"
@@ -75,7 +74,7 @@ void MedicalView::CapsuleAction() {
 void MedicalView::makeWater() {
     if (water_ != nullptr)
         water_->removeFromParent();  // the last treatment's, drunk
-    water_ = addGlassFill(*this, "juiceview_glass_water.png", glassBack_->position());
+    water_ = addFillingBar(*this, "juiceview_glass_water.png", glassBack_->position());
     water_->runAction(ProgressTo::create(kWaterFillTime, 100));
 }
 
@@ -136,7 +135,7 @@ void MedicalView::takeCapsuleOrWater(Vec2 at) {
 void MedicalView::dragCapsule(Vec2 at) {
     if (capsuleFlag_ != 1)
         return;
-    dragWithFinger(chrome_, {capsule_}, at);
+    dragWithFinger(chrome(), {capsule_}, at);
     character_.showFace(kOpenMouth);
     arrow_.park(kFar);
     if (!meets(*capsule_, *capsuleMouth_))
@@ -155,7 +154,7 @@ void MedicalView::dragCapsule(Vec2 at) {
 void MedicalView::dragWater(Vec2 at) {
     if (waterGlassFlag_ != 1 || protinStep_ != 0)
         return;
-    dragWithFinger(chrome_, {glassFront_, glassBack_, water_}, at);
+    dragWithFinger(chrome(), {glassFront_, glassBack_, water_}, at);
     arrow_.park(kFar);
     if (!meets(*glassBack_, *glassTarget_))
         return;

@@ -102,7 +102,7 @@ void MedicalView::dragSyringe(Vec2 at) {
     if (!injectionActive_)
         return;
     syringe_->setRotation(kOnArmRotation);
-    dragWithFinger(chrome_, {syringe_}, at);
+    dragWithFinger(chrome(), {syringe_}, at);
     tipMarker_->setPosition(syringe_->position() + kTipFromSyringe);
     if (meets(*tipMarker_, *siteIndicator_))
         placeSyringeOnArm();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "Classes/care/care_stage.h"
-#include "Classes/care/glass_fill.h"
 #include "Classes/care/medical_places.h"
 #include "Classes/care/medical_view.h"
 #include "Classes/widgets/design_factors.h"
@@ -57,13 +56,6 @@ constexpr float kAfterDrink = 1.0f;
 const char* const kPlainSpoon = "medical_protin_box_spoon.png";
 const char* const kLoadedSpoon = "medical_protin_box_spoon_with_P.png";
 
-std::vector<std::string> pourFrames() {
-    std::vector<std::string> frames;
-    for (int n = 1; n <= kPourFrames; ++n)
-        frames.push_back(numbered("juiceview_milk_animation_%d.png", n));
-    return frames;
-}
-
 }  // namespace
 
 void MedicalView::Protin_Box_Create() {
@@ -99,7 +91,8 @@ void MedicalView::ProtinAction() {
     bottle_->setPosition(kBottleHome);
     glassTarget_->setPosition(kGlassTargetOverGlass);
     milkStream_->setPosition(kFar);
-    arrow_.bob({.at = {588, 281}});
+    // The last drink may have parked the arrow in a swing's hidden moment: this bob shows it.
+    arrow_.bob({.at = {588, 281}, .showsEachTime = true});
     protinStep_ = 1;
 }
 
@@ -143,7 +136,7 @@ void MedicalView::dragEmptySpoon(Vec2 at) {
     if (protinStep_ != 2 || spoonFlag_ != 1)
         return;
     spoon_->setZOrder(kGlassFrontZ);
-    dragWithFinger(chrome_, {spoon_}, at);
+    dragWithFinger(chrome(), {spoon_}, at);
     spoonTip_->setPosition(at - kEmptyTipFromFinger);
     if (!meets(*spoonTip_, *powder_))
         return;
@@ -158,7 +151,7 @@ void MedicalView::dragEmptySpoon(Vec2 at) {
 void MedicalView::dragLoadedSpoon(Vec2 at) {
     if (protinStep_ != 2 || spoonFlag_ != 2)
         return;
-    dragWithFinger(chrome_, {spoon_}, at);
+    dragWithFinger(chrome(), {spoon_}, at);
     spoonTip_->setPosition(at - kLoadedTipFromFinger);
     if (!meets(*spoonTip_, *glassTarget_))
         return;
@@ -194,7 +187,7 @@ void MedicalView::dragBottle(Vec2 at) {
     if (protinStep_ != 3 || milkFlag_ != 1)
         return;
     bottle_->setZOrder(kOverGlassZ);
-    dragWithFinger(chrome_, {bottle_}, at);
+    dragWithFinger(chrome(), {bottle_}, at);
     bottleShadow_->setVisible(false);
     if (!meets(*bottle_, *glassTarget_))
         return;
@@ -214,8 +207,10 @@ void MedicalView::Milk_Pour_Animation() {
     milkStream_->setPosition(kStreamAt);
     spoonfulPowder_->setPosition(kFar);
     // The stream stays on its last picture.
-    milkStream_->runAction(Sequence::create(Animate::create({pourFrames(), kPourFrame, 1}),
-                                            CallFunc::create([this] { Milk_Pour_Complete(); })));
+    milkStream_->runAction(Sequence::create(
+        Animate::create(
+            {numberedSeries("juiceview_milk_animation_%d.png", kPourFrames), kPourFrame, 1}),
+        CallFunc::create([this] { Milk_Pour_Complete(); })));
     makeMilk();
 }
 
@@ -223,7 +218,7 @@ void MedicalView::Milk_Pour_Animation() {
 void MedicalView::makeMilk() {
     if (milk_ != nullptr)
         milk_->removeFromParent();  // the last shake's, drunk
-    milk_ = addGlassFill(*this, "juiceview_glass_juice_greyscale.png", glassBack_->position());
+    milk_ = addFillingBar(*this, "juiceview_glass_juice_greyscale.png", glassBack_->position());
     milk_->setColor(kMilkTint);
     milk_->runAction(ProgressTo::create(kFillTime, 100));
 }
@@ -254,7 +249,7 @@ void MedicalView::takeShake(Vec2 at) {
 void MedicalView::dragShake(Vec2 at) {
     if (protinStep_ != 4 || protinGlassFlag_ != 1)
         return;
-    dragWithFinger(chrome_, {milk_, glassFront_, glassBack_}, at);
+    dragWithFinger(chrome(), {milk_, glassFront_, glassBack_}, at);
     straw_->setPosition(at.x, at.y + kStrawAboveGlass);
     if (!meets(*straw_, *glassTarget_))
         return;

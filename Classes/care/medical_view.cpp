@@ -60,7 +60,7 @@ void medical::putBack(std::initializer_list<Node*> nodes, Vec2 home) {
         node->runAction(MoveTo::create(kPutBackTime, home));
 }
 
-MedicalView::MedicalView() : chrome_(*this, ActivityKind::MedicalView) {}
+MedicalView::MedicalView() : ActivityLayer(ActivityKind::MedicalView) {}
 
 std::unique_ptr<Scene> MedicalView::scene() {
     return sceneHolding<MedicalView>();
@@ -73,28 +73,24 @@ std::unique_ptr<MedicalView> MedicalView::create() {
 bool MedicalView::init() {
     if (!Layer::init())
         return false;
-    chrome_.begin();
+    chrome().begin();
     capsuleTagCounter_ = kFirstCapsuleTag;
-    background_ = addPicture(*this, "main_bg.png", {512, 384});
-    panel_ = addSlidingPanel(*this);
-    CharacterCreate();
-    table_ = addTable(*this);
-    sidePanel_ = addSidePanel(*panel_, false);
+    // Nothing here is shifted by I5_Width, and no voice greets the child.
+    const CareScenery scenery = CareSceneryCreate(*this, character_, kMouth, nullptr, false);
+    background_ = scenery.background;
+    panel_ = scenery.panel;
+    table_ = scenery.table;
     arrow_.create(*this, kArrowStart, kArrowZ);
     arrow_.bob({.at = kArrowStart, .placeFirst = false});
-    chrome_.GaugeBarsCreate();
+    chrome().GaugeBarsCreate();
     MainButtonCreate();
-    chrome_.SettingButtonCreate();
+    chrome().SettingButtonCreate();
     InjectionCreate();
     Protin_Box_Create();
     Capsule_Create();
     schedule(&MedicalView::Health_Progress_Check);
-    chrome_.MenuButtonCreate();
+    chrome().MenuButtonCreate();
     return true;
-}
-
-void MedicalView::CharacterCreate() {
-    character_.CharacterCreate(*this, kMouth);
 }
 
 void MedicalView::MainButtonCreate() {
@@ -141,16 +137,16 @@ void MedicalView::setMainButtonsEnabled(bool enabled) {
 // ---- the reward and the full character ----
 
 void MedicalView::giveReward() {
-    hearts_ = HeartBurstCreate(*this);
-    if (giveHealth(chrome_.bars()))
-        showFullHealth(chrome_.bars(), mainButtons_, kRewardPulse);
+    HeartBurstCreate(*this);
+    if (giveHealth(chrome().bars()))
+        showFullHealth(chrome().bars(), mainButtons_, kRewardPulse);
 }
 
 void MedicalView::Health_Progress_Check() {
     if (!isFullHealth())
         return;
     arrow_.stopAndHide();
-    showFullHealth(chrome_.bars(), mainButtons_, kFullPulse);
+    showFullHealth(chrome().bars(), mainButtons_, kFullPulse);
 }
 
 void MedicalView::faceNormalExpression() {
@@ -161,11 +157,9 @@ void MedicalView::faceHappyExpression() {
     character_.faceHappyExpression();
 }
 
-// ---- touches and the back key ----
+// ---- touches ----
 
-void MedicalView::onTouchesBegan(const std::vector<Touch*>& touches) {
-    chrome_.touchBegan(touches);
-    const Vec2 at = chrome_.lastTouch();
+void MedicalView::touchDown(Vec2 at) {
     // Each check sees what the ones before it changed.
     liftBoxCap(at);
     takeSpoon(at);
@@ -175,10 +169,7 @@ void MedicalView::onTouchesBegan(const std::vector<Touch*>& touches) {
     touchPressZone(at);
 }
 
-void MedicalView::onTouchesMoved(const std::vector<Touch*>& touches) {
-    const Vec2 previous = chrome_.lastTouch();
-    chrome_.touchMoved(touches);
-    const Vec2 at = chrome_.lastTouch();
+void MedicalView::touchMove(Vec2 previous, Vec2 at) {
     dragEmptySpoon(at);
     dragLoadedSpoon(at);
     dragBottle(at);
@@ -189,9 +180,7 @@ void MedicalView::onTouchesMoved(const std::vector<Touch*>& touches) {
     pushPlunger(previous, at);
 }
 
-void MedicalView::onTouchesEnded(const std::vector<Touch*>& touches) {
-    chrome_.touchEnded(touches);
-    chrome_.setMenuButtonShown(true);
+void MedicalView::touchUp() {
     letGo();
 }
 
@@ -220,10 +209,6 @@ void MedicalView::letGo() {
         putBack({glassFront_, glassBack_, water_}, kWaterGlassHome);
         waterGlassFlag_ = 0;
     }
-}
-
-void MedicalView::onKeyBack() {
-    chrome_.keyBack();
 }
 
 void MedicalView::onExit() {

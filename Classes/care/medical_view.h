@@ -17,19 +17,18 @@
 #include "Classes/care/care_character.h"
 #include "Classes/care/hint_arrow.h"
 #include "Classes/care/sip_loop.h"
-#include "Classes/widgets/activity_chrome.h"
+#include "Classes/widgets/activity_layer.h"
 #include "Classes/widgets/image_button.h"
 #include "engine/math.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/menu_item.h"
-#include "engine/nodes/particle_system.h"
 #include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
 
 namespace tumblekin {
 
-class MedicalView : public engine::Layer {
+class MedicalView : public ActivityLayer {
   public:
     static constexpr int kCapsules = 6;
     static constexpr int kFirstCapsuleTag = 101;
@@ -41,8 +40,7 @@ class MedicalView : public engine::Layer {
     static std::unique_ptr<MedicalView> create();
     bool init() override;
 
-    // ---- builders ----
-    void CharacterCreate();
+    // ---- builders (the character comes with the care scenery) ----
     void Capsule_Create();
     void Protin_Box_Create();
     void InjectionCreate();
@@ -79,19 +77,18 @@ class MedicalView : public engine::Layer {
     // Every frame for the life of the scene: above 90 health nothing more can be given.
     void Health_Progress_Check();
 
-    ActivityChrome& chrome() { return chrome_; }
     const ImageButton& mainButton(MainButton b) const { return mainButtons_[b]; }
     // The treatment under way and its stage, what the finger holds, and whether the injection
     // has been given.
     engine::PlayerState playerState() const override;
 
     void onExit() override;
-    void onKeyBack() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
   private:
+    void touchDown(engine::Vec2 at) override;
+    void touchMove(engine::Vec2 previous, engine::Vec2 at) override;
+    void touchUp() override;
+
     void MainButtonCreate();
     // The three treatments end alike: hearts, 20 health, and at full health no more.
     void giveReward();
@@ -121,7 +118,6 @@ class MedicalView : public engine::Layer {
     void makeWater();
     void makeMilk();
 
-    ActivityChrome chrome_;
     CareCharacter character_;
     HintArrow arrow_;
     SipLoop sip_;
@@ -129,7 +125,6 @@ class MedicalView : public engine::Layer {
     engine::Sprite* background_ = nullptr;
     engine::Layer* panel_ = nullptr;
     engine::Sprite* table_ = nullptr;
-    engine::Sprite* sidePanel_ = nullptr;
     std::array<ImageButton, kMainButtons> mainButtons_;
 
     // Capsules, and the water that washes one down.
@@ -178,8 +173,6 @@ class MedicalView : public engine::Layer {
     bool injectionActive_ = false;
     bool pressFlag_ = false;
     int injectionGiven_ = 0;
-
-    engine::ParticleSystem* hearts_ = nullptr;
 };
 
 }  // namespace tumblekin

@@ -1,6 +1,6 @@
 #include "Classes/care/thumbnail_pages.h"
 
-#include "Classes/shell/game_state.h"
+#include "Classes/care/care_stage.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
 #include "engine/engine.h"
@@ -16,10 +16,6 @@ constexpr Vec2 kOtherPage{10000, 100000};  // where the page not shown waits
 constexpr const char* kPageDown = "Food_Panel_Down.png";
 constexpr const char* kPageUp = "Food_Panel_Up.png";
 
-float shifted(float x) {
-    return x - static_cast<float>(I5_Width);
-}
-
 }  // namespace
 
 void ThumbnailPages::create(Layer& panel, const ThumbnailShelf& shelf, MenuItem::Handler choose) {
@@ -34,14 +30,14 @@ void ThumbnailPages::create(Layer& panel, const ThumbnailShelf& shelf, MenuItem:
     for (int n = 1; n <= kThumbnailsPerPage; ++n)
         thumbnails_[n - 1].menu->setPosition(slot(n));
     pageFlag_ = 0;
-    pageButton_ = addPanelButton(panel, {kPageDown, {shifted(203), 326}, kNoTag, 0, f.x, f.y},
+    pageButton_ = addPanelButton(panel, {kPageDown, {lessInset(203), 326}, kNoTag, 0, f.x, f.y},
                                  [this](MenuItem*) { NextPrevAction(); });
     pageButton_.item->setRotation(-90);
 }
 
 Vec2 ThumbnailPages::slot(int n) const {
     const Vec2 at = shelf_->slots.at(n - 1);
-    return {shifted(at.x), at.y};
+    return {lessInset(at.x), at.y};
 }
 
 void ThumbnailPages::NextPrevAction() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Classes/care/food_view.h"
+#include "Classes/care/juice_view.h"
 #include "Classes/menus/choose_activity_view.h"
 #include "Classes/menus/scene_holding.h"
 
@@ -21,7 +22,7 @@ constexpr std::array kSteps = {NotHomeScreen, EnableBackKey, SendScreen,
 const std::array<ChooserButton, 3> kButtons = {{
     // tag  image                               position    scale sound                   operation      destination
     {101, "food_snakes_select_btn.png",       {345, 360}, Mean, "Play area Button.m4a",  "foodAction",  {"FoodView", &FoodView::scene}},
-    {102, "food_juices_select_btn.png",       {674, 360}, Mean, "Play area Button.m4a",  "juiceAction", {"JuiceView"}},
+    {102, "food_juices_select_btn.png",       {674, 360}, Mean, "Play area Button.m4a",  "juiceAction", {"JuiceView", &JuiceView::scene}},
     {103, "food_select_back_btn.png",         {860, 500}, Mean, "Play area Button.m4a",  "backAction",  {"ChooseActivityView", &ChooseActivityView::scene}},
 }};
 // clang-format on

@@ -10,6 +10,7 @@
 #include "Classes/sports/goal_path.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/image_button.h"
+#include "Classes/widgets/pictures.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 #include "engine/nodes/particle_system.h"
@@ -48,6 +49,16 @@ constexpr const char* kCheers[] = {
     "Very Good.m4a",  "Well Done.m4a",  "Wonderfull.m4a", "Wow.m4a",
 };
 
+// A picture at its place and z, drawn at the design factors, or at one uniform scale.
+Sprite* addPlaced(Node& scene, const Placed& placed) {
+    return addPicture(scene, placed.image, placed.at, placed.z);
+}
+Sprite* addPlaced(Node& scene, const Placed& placed, float scale) {
+    Sprite* sprite = addPlaced(scene, placed);
+    sprite->setScale(scale);
+    return sprite;
+}
+
 // A jump height: design points scaled up the window.
 float arcHeight(float points) {
     return points * designFactors().y;
@@ -80,23 +91,15 @@ bool CatchGame::init() {
 
 // ---- building the scene ----
 
-Sprite* CatchGame::addPicture(const Placed& placed, Vec2 scale) {
-    Sprite* sprite = addChild(Sprite::create(placed.image), placed.z);
-    sprite->setPosition(placed.at);
-    sprite->setScale(scale.x, scale.y);
-    return sprite;
-}
-
 void CatchGame::SceneryCreate() {
     const SceneryRow& scenery = variant_.scenery;
-    const Vec2 full = designFactors();
-    addPicture(scenery.sky, full);
+    addPlaced(*this, scenery.sky);
     auto clouds = ParticleSystem::create("Sports_Cloud_Particals.plist");
     clouds->setPosition(1000, 700);
     clouds->setScale(meanDesignFactor());
     addChild(std::move(clouds));
     for (const Decoration& d : scenery.decorations) {
-        Sprite* sprite = addPicture({d.image, d.at, 0}, full);
+        Sprite* sprite = addPlaced(*this, {d.image, d.at, 0});
         if (d.ducks > 0) {
             const Vec2 down{d.at.x, d.at.y - d.ducks};
             sprite->runAction(RepeatForever::create(
@@ -105,22 +108,21 @@ void CatchGame::SceneryCreate() {
         }
     }
     if (scenery.backgroundUnderLeaves)
-        addPicture({scenery.background, kCentre, 0}, full);
+        addPlaced(*this, {scenery.background, kCentre, 0});
     LeavesCreate();
-    addPicture({scenery.background, kCentre, scenery.backgroundZ}, full);
+    addPlaced(*this, {scenery.background, kCentre, scenery.backgroundZ});
     for (const Placed& part : scenery.goal)
-        addPicture(part, full);
+        addPlaced(*this, part);
 }
 
 void CatchGame::LeavesCreate() {
     const SceneryRow& scenery = variant_.scenery;
     if (scenery.leftLeaves == nullptr)
         return;
-    const Vec2 full = designFactors();
     const float margin = static_cast<float>(I5_Width);
-    Sprite* left = addPicture({scenery.leftLeaves, {28 - margin, 742}, 0}, full);
+    Sprite* left = addPlaced(*this, {scenery.leftLeaves, {28 - margin, 742}, 0});
     swayForever(*left);
-    Sprite* right = addPicture({scenery.rightLeaves, {969 + margin, 737}, 0}, full);
+    Sprite* right = addPlaced(*this, {scenery.rightLeaves, {969 + margin, 737}, 0});
     right->setFlipX(scenery.rightLeavesMirrored);
     swayForever(*right);
 }
@@ -151,10 +153,10 @@ void CatchGame::ClockCreate() {
     const float m = meanDesignFactor();
     const float margin = static_cast<float>(I5_Width);
     const Vec2 at{kClockAt.x - margin, kClockAt.y};
-    hookLine_ = addPicture({"Hook_Line.png", {105 - margin, 695}, z.hookLine}, full);
+    hookLine_ = addPlaced(*this, {"Hook_Line.png", {105 - margin, 695}, z.hookLine});
     hookLine_->setAnchorPoint({1, 0.5f});
-    timerDisc_ = addPicture({"Timer_Wood.png", at, z.timerDisc}, {m, m});
-    labelPlate_ = addPicture({"Timer_Lbl_Back.png", at, z.labelPlate}, {m, m});
+    timerDisc_ = addPlaced(*this, {"Timer_Wood.png", at, z.timerDisc}, m);
+    labelPlate_ = addPlaced(*this, {"Timer_Lbl_Back.png", at, z.labelPlate}, m);
     secondsLabel_ =
         addChild(Label::create(std::to_string(kSeconds), "LiquidCrystal-Bold", 40), z.secondsLabel);
     secondsLabel_->setColor({0, 0, 0});
@@ -165,22 +167,22 @@ void CatchGame::ClockCreate() {
     radialBar_->setPercentage(100);
     radialBar_->setPosition(at);
     radialBar_->setScale(m);
-    countdown_ = addPicture({"Count_1.png", kCentre, 100}, {m, m});
+    countdown_ = addPlaced(*this, {"Count_1.png", kCentre, 100}, m);
     countdown_->setOpacity(0);
 }
 
 void CatchGame::TutorialCreate() {
     const TutorialRow& tutorial = variant_.tutorial;
     const float m = meanDesignFactor();
-    tutorialArrow_ = addPicture({"arrow_image.png", tutorial.arrow, 60}, {m, m});
+    tutorialArrow_ = addPlaced(*this, {"arrow_image.png", tutorial.arrow, 60}, m);
     tutorialArrow_->setVisible(false);
     tutorialArrow_->setRotation(-50);
-    tutorialBall_ = addPicture({variant_.throwers.ball, tutorial.from, 60}, {0, 0});
+    tutorialBall_ = addPlaced(*this, {variant_.throwers.ball, tutorial.from, 60}, 0);
 }
 
 void CatchGame::MarkerCreate() {
     const float m = meanDesignFactor();
-    marker_ = addPicture({"Touch_4.png", kParked, 50}, {m, m});
+    marker_ = addPlaced(*this, {"Touch_4.png", kParked, 50}, m);
 }
 
 // ---- the tutorial throw ----
@@ -368,8 +370,7 @@ void CatchGame::UserTouchAction(Vec2 point) {
     marker_->stopAllActions();
     marker_->setPosition(point);
     marker_->setTexture("Touch_4.png");
-    marker_->runAction(
-        Animate::create({{"Touch_1.png", "Touch_2.png", "Touch_3.png", "Touch_4.png"}, 0.05f, 1}));
+    marker_->runAction(Animate::create({numberedSeries("Touch_%d.png", 4), 0.05f, 1}));
 }
 
 void CatchGame::catchAt(Thrower& thrower, int i, Vec2 point) {

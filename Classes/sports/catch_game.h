@@ -79,7 +79,6 @@ class CatchGame : public engine::Layer {
     void catchAt(Thrower& thrower, int i, engine::Vec2 point);
     void zOrderChange(Thrower& thrower, int i);
     Thrower& side(int side) { return side == 1 ? right_ : left_; }
-    engine::Sprite* addPicture(const Placed& placed, engine::Vec2 scale);
 
     const SportVariant& variant_;
     Thrower right_, left_;

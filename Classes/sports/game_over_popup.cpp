@@ -84,10 +84,6 @@ void GameOverPopUp::close() {
     result_->setVisible(false);
 }
 
-bool GameOverPopUp::isOpen() const {
-    return dimmer_.menu->isVisible();
-}
-
 void GameOverPopUp::open(int score) {
     for (const ImageButton* button : {&dimmer_, &board_, &level_, &replay_})
         showButton(*button, true);

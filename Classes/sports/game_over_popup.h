@@ -27,7 +27,6 @@ class GameOverPopUp {
     void close();
     // Shows the pop-up and rates the score: stars, text, voices, particles.
     void open(int score);
-    bool isOpen() const;
 
     void Star_Partical_Show(int star);
     void Level_Complete_Sound();

@@ -1,9 +1,7 @@
 #include "Classes/sports/thrower.h"
 
-#include <string>
-#include <vector>
-
 #include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/pictures.h"
 
 namespace tumblekin {
 
@@ -13,13 +11,6 @@ namespace {
 
 constexpr float kLandingY = -150;
 constexpr int kBlastFrames = 14;
-
-std::vector<std::string> blastFrames() {
-    std::vector<std::string> frames;
-    for (int n = 1; n <= kBlastFrames; ++n)
-        frames.push_back("Bomb_Animation" + std::to_string(n) + ".png");
-    return frames;
-}
 
 }  // namespace
 
@@ -33,12 +24,9 @@ void Thrower::build(Layer& scene) {
     const ThrowerRow& row = variant_.throwers;
     const CatchRow& catching = variant_.catching;
     const float mean = meanDesignFactor();
-    const Vec2 full = designFactors();
 
     const Placed& body = side_ == 1 ? row.right : row.left;
-    character_ = scene.addChild(Sprite::create(body.image), body.z);
-    character_->setPosition(body.at);
-    character_->setScale(full.x, full.y);
+    character_ = addPicture(scene, body.image, body.at, body.z);
     character_->setFlipX(side_ == 2);
 
     for (int i = 0; i < kPool; ++i) {
@@ -170,7 +158,9 @@ void Thrower::blast(int i, Vec2 point) {
     flags_[static_cast<std::size_t>(i)] = 0;
     blast_->setVisible(true);
     blast_->setPosition(point);
-    blast_->runAction(Sequence::create(Animate::create({blastFrames(), 0.05f, 1}), Hide::create()));
+    blast_->runAction(Sequence::create(
+        Animate::create({numberedSeries("Bomb_Animation%d.png", kBlastFrames), 0.05f, 1}),
+        Hide::create()));
 }
 
 }  // namespace tumblekin

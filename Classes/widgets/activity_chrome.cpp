@@ -254,6 +254,7 @@ void ActivityChrome::touchMoved(const std::vector<Touch*>& touches) {
 void ActivityChrome::touchEnded(const std::vector<Touch*>& touches) {
     lastTouch_ = style_.touchUpLog ? rememberTouchUp(touches, lastTouch_)
                                    : rememberTouch(touches, lastTouch_);
+    setMenuButtonShown(true);
 }
 
 }  // namespace tumblekin

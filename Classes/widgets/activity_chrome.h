@@ -2,8 +2,9 @@
 // The controls every activity scene carries around its own content: the menu button at the top
 // right, the settings group (a settings button that slides out level, home and sound buttons),
 // the back key, the touch bookkeeping at the start of every touch callback, and the health and
-// energy bars. A scene owns one ActivityChrome, picks its row of the style table and calls the
-// builders from its initialiser and the bookkeeping from its callbacks.
+// energy bars. A scene is an ActivityLayer, which owns the chrome, picks its row of the style
+// table and runs the back key and the bookkeeping; the scene calls the builders from its
+// initialiser.
 
 #include <string>
 #include <vector>
@@ -82,9 +83,9 @@ class ActivityChrome {
     void SettingButtonCreate();
     // The menu button at z-order 100: the last step of every initialiser.
     void MenuButtonCreate();
-    // Care scenes hide the menu button while the finger drags something and show it again at
-    // every touch up, so a dish or a glass dragged over it cannot press it. A hidden button
-    // takes no touches.
+    // Care scenes hide the menu button while the finger drags something, so a dish or a glass
+    // dragged over it cannot press it; every touch up shows it again. A hidden button takes no
+    // touches.
     void setMenuButtonShown(bool shown);
 
     void SettingAction();
@@ -96,7 +97,8 @@ class ActivityChrome {
     void keyBack();
 
     // Touch bookkeeping: remember the touch point (canvas coordinates) and drop unused textures;
-    // touch up also writes the log line where the style asks for it.
+    // touch up also writes the log line where the style asks for it and shows the menu button
+    // again.
     void touchBegan(const std::vector<engine::Touch*>& touches);
     void touchMoved(const std::vector<engine::Touch*>& touches);
     void touchEnded(const std::vector<engine::Touch*>& touches);

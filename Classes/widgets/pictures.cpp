@@ -20,6 +20,13 @@ std::string numbered(const char* pattern, int a, int b) {
     return name;
 }
 
+std::vector<std::string> numberedSeries(const char* pattern, int count) {
+    std::vector<std::string> series;
+    for (int n = 1; n <= count; ++n)
+        series.push_back(numbered(pattern, n));
+    return series;
+}
+
 Sprite* addPicture(Node& parent, const std::string& image, Vec2 at, int z) {
     Sprite* sprite = parent.addChild(Sprite::create(image), z);
     Vec2 f = designFactors();

@@ -65,6 +65,7 @@ class PymScroll : public engine::Layer, public engine::TouchTarget {
     // Null only when the layer cannot be initialised.
     static std::unique_ptr<PymScroll> create(engine::Menu::Items items, int spacing,
                                              engine::Vec2 origin, SlideDirection direction);
+    using engine::Layer::init;  // the layer's own, not hidden by the one below
     bool init(engine::Menu::Items items, int spacing, engine::Vec2 origin,
               SlideDirection direction);
 

@@ -43,12 +43,12 @@ void runFrames(Sprite& character, std::vector<std::string> frames, float perFram
 }  // namespace
 
 WorkoutScene::WorkoutScene(const WorkoutVariant& variant)
-    : variant_(variant), chrome_(*this, variant.chrome) {}
+    : ActivityLayer(variant.chrome), variant_(variant) {}
 
 bool WorkoutScene::init() {
     if (!Layer::init())
         return false;
-    chrome_.begin();
+    chrome().begin();
     poseNumber_ = 1;
     selection_view = variant_.selectionView;
     BackgroundCreate();
@@ -56,17 +56,17 @@ bool WorkoutScene::init() {
     character_ = addPicture(*this, numbered(variant_.upPicture, 1), {585, 334});
     popup_ = addPicture(*this, "workout_popup.png", variant_.popup);
     popup_->setScale(0, 0);
-    chrome_.GaugeBarsCreate();
+    chrome().GaugeBarsCreate();
     ExerciseButtonCreate();
     counter_ = addPicture(*this, numbered("workout_counter_%d.png", kRepetitions), {50, 90});
     repetitionCounter_ = kRepetitions;
     countedMark_ = kRepetitions;
     ProgressCreate();
-    chrome_.SettingButtonCreate();
+    chrome().SettingButtonCreate();
     schedule(&WorkoutScene::Workout_Counter_Action, 0.5f);
     schedule(&WorkoutScene::Health_Progress_Check);
     schedule(&WorkoutScene::Random_Sound_Call, 10.0f);
-    chrome_.MenuButtonCreate();
+    chrome().MenuButtonCreate();
     return true;
 }
 
@@ -145,7 +145,7 @@ void WorkoutScene::countRepetition() {
     counter_->runAction(bounceTo(0.2f, 1.2f));
     if (health_value > 10) {
         health_value -= 10;
-        GaugeBars& bars = chrome_.bars();
+        GaugeBars& bars = chrome().bars();
         bars.health->stopAllActions();
         bars.health->runAction(ProgressTo::create(0.5f, health_value));
         if (health_value < 10)
@@ -153,8 +153,7 @@ void WorkoutScene::countRepetition() {
     }
 }
 
-void WorkoutScene::onTouchesEnded(const std::vector<Touch*>& touches) {
-    chrome_.touchEnded(touches);
+void WorkoutScene::touchUp() {
     if (releasePending_ != 1)
         return;
     releasePending_ = 0;
@@ -238,7 +237,7 @@ void WorkoutScene::Workout_Counter_Action() {
 }
 
 void WorkoutScene::showEnergy() {
-    GaugeBars& bars = chrome_.bars();
+    GaugeBars& bars = chrome().bars();
     bars.energy->stopAllActions();
     bars.energy->runAction(ProgressTo::create(0.2f, energy_value));
 }
@@ -265,7 +264,7 @@ void WorkoutScene::Health_Progress_Check() {
     exerciseButton_->setOpacity(150);
 
     health_value = 0;
-    GaugeBars& bars = chrome_.bars();
+    GaugeBars& bars = chrome().bars();
     bars.health->stopAllActions();
     bars.health->runAction(ProgressTo::create(0.1f, 0));
     pulseForever(*bars.healthBackground, 1.1f);
@@ -320,21 +319,12 @@ void WorkoutScene::onExit() {
     Layer::onExit();
 }
 
-// ---- touches and the back key ----
+// ---- touches ----
 
-void WorkoutScene::onKeyBack() {
-    chrome_.keyBack();
-}
-
-void WorkoutScene::onTouchesBegan(const std::vector<Touch*>& touches) {
-    chrome_.touchBegan(touches);
-    if (popup_->boundingBox().containsPoint(chrome_.lastTouch())) {
+void WorkoutScene::touchDown(Vec2 at) {
+    if (popup_->boundingBox().containsPoint(at)) {
         director().replaceScene(FoodSelectView::scene());
     }
-}
-
-void WorkoutScene::onTouchesMoved(const std::vector<Touch*>& touches) {
-    chrome_.touchMoved(touches);
 }
 
 // ---- helpers ----

@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "Classes/widgets/activity_chrome.h"
+#include "Classes/widgets/activity_layer.h"
 #include "Classes/widgets/menu_panel.h"
 #include "Classes/workouts/workout_variant.h"
-#include "engine/nodes/layer.h"
 #include "engine/nodes/menu_item.h"
 #include "engine/nodes/sprite.h"
 
 namespace tumblekin {
 
-class WorkoutScene : public engine::Layer {
+class WorkoutScene : public ActivityLayer {
   public:
     static constexpr int kRepetitions = 5;
     static constexpr int kLost = -2;
@@ -28,8 +27,6 @@ class WorkoutScene : public engine::Layer {
 
     explicit WorkoutScene(const WorkoutVariant& variant);
     bool init() override;
-
-    ActivityChrome& chrome() { return chrome_; }
 
     void ProgressCreate();
     void press_btn_Action();
@@ -42,12 +39,11 @@ class WorkoutScene : public engine::Layer {
     void Sound_Not_Complete_Call();
 
     void onExit() override;
-    void onKeyBack() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
 
   private:
+    void touchDown(engine::Vec2 at) override;
+    void touchUp() override;
+
     void BackgroundCreate();
     void ExerciseButtonCreate();
     void climbOneStep();
@@ -66,7 +62,6 @@ class WorkoutScene : public engine::Layer {
     float redTarget(int k) const;  // R(k) for k = 0 .. -(N - 1); R(0) is the base
 
     const WorkoutVariant& variant_;
-    ActivityChrome chrome_;
 
     engine::Sprite* background_ = nullptr;
     engine::Sprite* character_ = nullptr;

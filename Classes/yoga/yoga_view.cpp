@@ -56,7 +56,7 @@ constexpr std::array<ButtonRise, YogaView::kButtons> kButtonRises = {{
 constexpr int kButtonZ = 8;
 
 std::string posePicture(int k, int frame) {
-    return "yoga_step_" + std::to_string(k) + "_" + std::to_string(frame) + ".png";
+    return numbered("yoga_step_%d_%d.png", k, frame);
 }
 
 // The movement: pictures 1, 2, 3, 2, 1, a tenth of a second each.
@@ -80,7 +80,7 @@ std::unique_ptr<RepeatForever> breathing() {
 
 }  // namespace
 
-YogaView::YogaView() : chrome_(*this, ActivityKind::YogaView) {}
+YogaView::YogaView() : ActivityLayer(ActivityKind::YogaView) {}
 
 std::unique_ptr<Scene> YogaView::scene() {
     return sceneHolding<YogaView>();
@@ -93,7 +93,7 @@ std::unique_ptr<YogaView> YogaView::create() {
 bool YogaView::init() {
     if (!Layer::init())
         return false;
-    chrome_.begin();
+    chrome().begin();
     tagCounter_ = kFirstTag;
     background_ = addPicture(*this, "main_bg.png", {512, 384});
     for (int k = 1; k <= kButtons; ++k)
@@ -102,10 +102,10 @@ bool YogaView::init() {
         PoseCreate(k);
     RaiseButtons();
     Yoga_Animation_Action(0);
-    chrome_.SettingButtonCreate();
+    chrome().SettingButtonCreate();
     sound().playEffect("Yoga helps you to calm your mind.m4a");
     scheduleOnce(&YogaView::Sound_Choose_Position, 3.0f);
-    chrome_.MenuButtonCreate();
+    chrome().MenuButtonCreate();
     return true;
 }
 
@@ -201,24 +201,6 @@ void YogaView::Random_Sound_Play() {
 
 void YogaView::Sound_Choose_Position() {
     sound().playEffect("Choose a position.m4a");
-}
-
-// ---- touches and the back key ----
-
-void YogaView::onKeyBack() {
-    chrome_.keyBack();
-}
-
-void YogaView::onTouchesBegan(const std::vector<Touch*>& touches) {
-    chrome_.touchBegan(touches);
-}
-
-void YogaView::onTouchesMoved(const std::vector<Touch*>& touches) {
-    chrome_.touchMoved(touches);
-}
-
-void YogaView::onTouchesEnded(const std::vector<Touch*>& touches) {
-    chrome_.touchEnded(touches);
 }
 
 PlayerState YogaView::playerState() const {

@@ -6,18 +6,16 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
-#include "Classes/widgets/activity_chrome.h"
+#include "Classes/widgets/activity_layer.h"
 #include "engine/math.h"
-#include "engine/nodes/layer.h"
 #include "engine/nodes/menu_item.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
 
 namespace tumblekin {
 
-class YogaView : public engine::Layer {
+class YogaView : public ActivityLayer {
   public:
     static constexpr int kPoses = 7;  // pose 0 rests, poses 1 to 6 have buttons
     static constexpr int kButtons = kPoses - 1;
@@ -29,8 +27,6 @@ class YogaView : public engine::Layer {
     static std::unique_ptr<YogaView> create();
     bool init() override;
 
-    ActivityChrome& chrome() { return chrome_; }
-
     // Handler of the six pose buttons, told apart by tag.
     void Step_Selection_Action(engine::MenuItem* item);
     // Shows pose k (0 to 6) and starts its movement; any other k does nothing.
@@ -40,10 +36,6 @@ class YogaView : public engine::Layer {
     void Random_Sound_Play();
     void Sound_Choose_Position();
 
-    void onKeyBack() override;
-    void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesMoved(const std::vector<engine::Touch*>& touches) override;
-    void onTouchesEnded(const std::vector<engine::Touch*>& touches) override;
     // "pose": the pose on show (-1 while none is).
     engine::PlayerState playerState() const override;
 
@@ -54,7 +46,6 @@ class YogaView : public engine::Layer {
     void putEveryPoseAway(engine::Vec2 parking);
     void bounceButton(engine::MenuItem& button);
 
-    ActivityChrome chrome_;
     engine::Sprite* background_ = nullptr;
     std::array<engine::MenuItemImage*, kButtons> buttons_{};
     std::array<engine::Menu*, kButtons> buttonMenus_{};

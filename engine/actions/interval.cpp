@@ -155,6 +155,16 @@ void FadeTo::update(float t) {
     target_->setOpacity(static_cast<std::uint8_t>(std::lround(value)));
 }
 
+std::unique_ptr<FadeIn> FadeIn::create(float duration) {
+    return std::unique_ptr<FadeIn>(new FadeIn(duration));
+}
+
+void FadeIn::startWithTarget(Node* target) {
+    FadeTo::startWithTarget(target);
+    start_ = 0;
+    target->setOpacity(0);  // no frame shows it opaque before the fade begins
+}
+
 std::unique_ptr<DelayTime> DelayTime::create(float duration) {
     return std::unique_ptr<DelayTime>(new DelayTime(duration));
 }

@@ -116,8 +116,15 @@ class FadeTo : public ActionInterval {
     std::uint8_t end_, start_ = 255;
 };
 
-struct FadeIn {
-    static std::unique_ptr<FadeTo> create(float duration) { return FadeTo::create(duration, 255); }
+// Fades from fully clear to fully opaque, whatever the opacity was before: a node shown again
+// appears gradually every time.
+class FadeIn : public FadeTo {
+  public:
+    static std::unique_ptr<FadeIn> create(float duration);
+    void startWithTarget(Node* target) override;
+
+  private:
+    explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 struct FadeOut {
     static std::unique_ptr<FadeTo> create(float duration) { return FadeTo::create(duration, 0); }

@@ -32,6 +32,9 @@ class Renderer {
     virtual void invalidate() = 0;
     // The surface size in pixels changed (window resized).
     virtual void setSurfaceSize(int width, int height) { (void)width, (void)height; }
+    // Waits until everything drawn so far is on the target: a driver may draw in threads of
+    // its own and return at once, and a bench times the drawing, not the handing over.
+    virtual void finish() {}
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -54,6 +55,13 @@ std::optional<Size> readImageSize(std::span<const std::uint8_t> bytes, std::stri
     std::uint32_t height = readU32(bytes, 20);
     if (width == 0 || height == 0)
         return fail(error, "PNG image of zero size");
+    constexpr auto kMaxSide = static_cast<std::uint32_t>(kMaxImageSide);
+    if (width > kMaxSide || height > kMaxSide) {
+        return fail(error, "PNG image of " + std::to_string(width) + " x " +
+                               std::to_string(height) + " is larger than the " +
+                               std::to_string(kMaxImageSide) + " x " +
+                               std::to_string(kMaxImageSide) + " an image may be");
+    }
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -13,6 +12,9 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <variant>
+
+#include "engine/decimal_text.h"
 
 namespace engine {
 
@@ -137,9 +139,9 @@ std::optional<double> parseNumber(const char* text) {
         return std::nullopt;
     if (digits.front() == '+')
         digits.remove_prefix(1);
-    double value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc{} || end != digits.data() + digits.size())
+    std::optional<double> value = parseDouble(digits);
+    // "nan" and "inf" read as numbers too, but no effect can be drawn from them.
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
@@ -179,11 +181,16 @@ std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view text) {
     return out;
 }
 
-// Inflates gzip or zlib data (15 + 32 lets zlib tell the two apart by their header).
-std::optional<std::vector<std::uint8_t>> inflateImage(const std::vector<std::uint8_t>& packed) {
+enum class InflateFailure { NotCompressed, TooLarge };
+
+// Inflates gzip or zlib data (15 + 32 lets zlib tell the two apart by their header), stopping
+// once the output would pass kMaxEmbeddedImageBytes: a stream of zeros inflates a thousand
+// times, so a small file could otherwise ask for gigabytes.
+std::variant<std::vector<std::uint8_t>, InflateFailure> inflateImage(
+    const std::vector<std::uint8_t>& packed) {
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 32) != Z_OK)
-        return std::nullopt;
+        return InflateFailure::NotCompressed;
     stream.next_in = const_cast<Bytef*>(packed.data());
     stream.avail_in = static_cast<uInt>(packed.size());
     std::vector<std::uint8_t> out;
@@ -195,14 +202,19 @@ std::optional<std::vector<std::uint8_t>> inflateImage(const std::vector<std::uin
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END)
             break;
-        out.insert(out.end(), chunk.data(), chunk.data() + (chunk.size() - stream.avail_out));
+        std::size_t made = chunk.size() - stream.avail_out;
+        if (out.size() + made > kMaxEmbeddedImageBytes) {
+            inflateEnd(&stream);
+            return InflateFailure::TooLarge;
+        }
+        out.insert(out.end(), chunk.data(), chunk.data() + made);
         if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) {
             status = Z_BUF_ERROR;  // the data stops before the end of the stream
         }
     }
     inflateEnd(&stream);
     if (status != Z_STREAM_END)
-        return std::nullopt;
+        return InflateFailure::NotCompressed;
     return out;
 }
 
@@ -242,9 +254,15 @@ bool readStringKey(Def& def, std::string_view key, const XMLElement& value, std:
     if (!packed)
         return failed(error, "textureImageData is not valid base64");
     auto image = inflateImage(*packed);
-    if (!image)
+    if (auto* failure = std::get_if<InflateFailure>(&image)) {
+        if (*failure == InflateFailure::TooLarge) {
+            return failed(error, "textureImageData inflates to more than " +
+                                     std::to_string(kMaxEmbeddedImageBytes >> 20) +
+                                     " MiB, the most an embedded image may take");
+        }
         return failed(error, "textureImageData is not gzip or zlib compressed data");
-    def.textureImage = std::move(*image);
+    }
+    def.textureImage = std::move(std::get<std::vector<std::uint8_t>>(image));
     return true;
 }
 
@@ -301,6 +319,11 @@ std::optional<ParticleDefinition> parseParticleDefinition(const std::string& xml
 
     if (def.maxParticles <= 0)
         return fail(error, "maxParticles must be positive");
+    if (def.maxParticles > kMaxParticles) {
+        return fail(error, "maxParticles " + std::to_string(def.maxParticles) +
+                               " is more than the " + std::to_string(kMaxParticles) +
+                               " particles a system may hold");
+    }
     if (!hasEmissionRate) {
         // Enough particles a second to keep the pool full over one lifetime.
         def.emissionRate = def.lifespan > 0 ? static_cast<float>(def.maxParticles) / def.lifespan

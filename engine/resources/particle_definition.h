@@ -1,6 +1,7 @@
 #pragma once
 // The values of a particle definition file (a property list of numbers and strings).
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,13 +25,19 @@ struct ParticleDefinition {
     float tangentialAcceleration = 0, tangentialAccelVariance = 0;
     float maxRadius = 0, maxRadiusVariance = 0, minRadius = 0;
     float rotatePerSecond = 0, rotatePerSecondVariance = 0;
-    Color4F startColor, startColorVariance{0, 0, 0, 0}, finishColor, finishColorVariance{0, 0, 0, 0};
+    Color4F startColor, startColorVariance{0, 0, 0, 0}, finishColor,
+        finishColorVariance{0, 0, 0, 0};
     float startSize = 0, startSizeVariance = 0, finishSize = -1, finishSizeVariance = 0;
     float rotationStart = 0, rotationStartVariance = 0, rotationEnd = 0, rotationEndVariance = 0;
     BlendFunc blend;
     std::string textureFileName;
     std::vector<std::uint8_t> textureImage;  // decoded embedded image bytes (PNG), if any
 };
+
+// What a definition may ask for: the pool of particles is made up front and every particle
+// is moved each frame, and the embedded image is inflated into memory before it is decoded.
+inline constexpr int kMaxParticles = 10000;
+inline constexpr std::size_t kMaxEmbeddedImageBytes = std::size_t{16} << 20;
 
 // Parses a definition file; nullopt with the reason in `error` for a missing or malformed file.
 std::optional<ParticleDefinition> loadParticleDefinition(const std::filesystem::path& path,

@@ -16,10 +16,10 @@ namespace engine {
 
 struct Texture {
     std::string name;
-    std::filesystem::path path;          // empty for in-memory images
-    std::vector<std::uint8_t> encoded;   // the image file's bytes for in-memory images
-    Size size;                           // pixels, which are design points here
-    mutable std::shared_ptr<void> gpu;   // the renderer's copy
+    std::filesystem::path path;         // empty for in-memory images
+    std::vector<std::uint8_t> encoded;  // the image file's bytes for in-memory images
+    Size size;                          // pixels, which are design points here
+    mutable std::shared_ptr<void> gpu;  // the renderer's copy
 
     std::size_t bytes() const {
         return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class TextureCache {
-public:
+  public:
     explicit TextureCache(std::filesystem::path assetDir);
     // The texture of an asset file; null (with one log line per name) when it is missing or broken.
     std::shared_ptr<Texture> load(const std::string& name);
@@ -34,7 +34,7 @@ public:
     const std::filesystem::path& assetDir() const { return assetDir_; }
     std::filesystem::path pathOf(const std::string& name) const { return assetDir_ / name; }
 
-private:
+  private:
     void keep(const std::shared_ptr<Texture>& texture);
     void forgetDeadTextures();
     void reportBroken(const std::string& name, const std::string& reason);

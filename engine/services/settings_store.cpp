@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/decimal_text.h"
 #include "engine/events.h"
 #include "engine/services/log.h"
 
@@ -81,15 +81,6 @@ std::optional<std::string> unescape(std::string_view text) {
     return out;
 }
 
-template <class T>
-std::optional<T> parseWhole(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<SettingsStore::Value> parseValue(char type, std::string_view text) {
     switch (type) {
         case 'b':
@@ -99,11 +90,11 @@ std::optional<SettingsStore::Value> parseValue(char type, std::string_view text)
                 return SettingsStore::Value{false};
             return std::nullopt;
         case 'i':
-            if (auto v = parseWhole<int>(text))
+            if (auto v = parseInt(text))
                 return SettingsStore::Value{*v};
             return std::nullopt;
         case 'f':
-            if (auto v = parseWhole<float>(text))
+            if (auto v = parseFloat(text))
                 return SettingsStore::Value{*v};
             return std::nullopt;
         case 's':
@@ -148,11 +139,7 @@ std::string formatLine(const std::string& key, const SettingsStore::Value& value
     struct Format {
         std::string operator()(bool v) const { return v ? "b\t\ttrue" : "b\t\tfalse"; }
         std::string operator()(int v) const { return "i\t\t" + std::to_string(v); }
-        std::string operator()(float v) const {
-            char digits[64];
-            auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;  // shortest round trip
-            return "f\t\t" + std::string(digits, end);
-        }
+        std::string operator()(float v) const { return "f\t\t" + formatFloat(v); }
         std::string operator()(const std::string& v) const { return "s\t\t" + escape(v); }
     };
     std::string line = std::visit(Format{}, value);
@@ -256,10 +243,35 @@ void SettingsStore::set(const std::string& key, Value value) {
     values_[key] = std::move(value);
 }
 
-bool SettingsStore::flush() {
+std::optional<SettingsStore::Values> SettingsStore::parse(std::string_view text, BadLine* bad) {
+    Values values;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+        std::string reason;
+        auto entry = parseLine(line, reason);
+        if (!entry) {
+            if (bad != nullptr)
+                *bad = BadLine{lineNumber, std::move(reason)};
+            return std::nullopt;
+        }
+        values[entry->first] = std::move(entry->second);
+    }
+    return values;
+}
+
+std::string SettingsStore::format(const Values& values) {
     std::string text;
-    for (const auto& [key, value] : values_)
+    for (const auto& [key, value] : values)
         text += formatLine(key, value);
+    return text;
+}
+
+bool SettingsStore::flush() {
+    std::string text = format(values_);
     std::filesystem::path temporary = file_;
     temporary += ".tmp";
     if (!writeDurably(temporary, text)) {
@@ -276,6 +288,8 @@ bool SettingsStore::flush() {
         return false;
     }
     syncFolder(file_.parent_path());
+    if (flushObserver_)
+        flushObserver_(text);
     return true;
 }
 
@@ -293,27 +307,16 @@ void SettingsStore::load() {
         return;
     }
 
-    std::map<std::string, Value> loaded;
-    std::string text = content.str();
-    std::string_view rest = text;
-    int lineNumber = 0;
-    while (!rest.empty()) {
-        std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        ++lineNumber;
-        std::string reason;
-        auto entry = parseLine(line, reason);
-        if (!entry) {
-            setAsideCorruptFile(lineNumber, reason);
-            return;
-        }
-        loaded[entry->first] = std::move(entry->second);
+    BadLine bad;
+    auto loaded = parse(content.str(), &bad);
+    if (!loaded) {
+        setAsideCorruptFile(bad);
+        return;
     }
-    values_ = std::move(loaded);
+    values_ = std::move(*loaded);
 }
 
-void SettingsStore::setAsideCorruptFile(int lineNumber, const std::string& reason) {
+void SettingsStore::setAsideCorruptFile(const BadLine& bad) {
     std::filesystem::path aside = file_;
     aside += ".corrupt";
     std::error_code ec;
@@ -321,7 +324,7 @@ void SettingsStore::setAsideCorruptFile(int lineNumber, const std::string& reaso
     std::string kept = ec ? "it could not be set aside: " + ec.message()
                           : "the file is kept as '" + aside.string() + "'";
     log("settings: '%s' is corrupt (line %d: %s); starting from defaults, %s", file_.c_str(),
-        lineNumber, reason.c_str(), kept.c_str());
+        bad.number, bad.reason.c_str(), kept.c_str());
 }
 
 }  // namespace engine

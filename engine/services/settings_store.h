@@ -5,14 +5,17 @@
 // file is kept aside as "<name>.corrupt") with a log line.
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     using Value = std::variant<bool, int, float, std::string>;
 
     explicit SettingsStore(std::filesystem::path file);
@@ -26,15 +29,32 @@ public:
     void setString(const std::string& key, const std::string& value);
     // Writes every value to the file; false (and a log line) when the file cannot be written.
     bool flush();
+    // Called with the file's new text after every flush that wrote it (a browser keeps a copy
+    // in its local storage, where the next visit finds it).
+    void setFlushObserver(std::function<void(const std::string& text)> observer) {
+        flushObserver_ = std::move(observer);
+    }
     const std::map<std::string, Value>& values() const { return values_; }
     const std::filesystem::path& file() const { return file_; }
 
-private:
+    // The file's text as values; nullopt at the first line that is not a value, with its number
+    // and what is wrong with it.
+    using Values = std::map<std::string, Value>;
+    struct BadLine {
+        int number = 0;
+        std::string reason;
+    };
+    static std::optional<Values> parse(std::string_view text, BadLine* bad = nullptr);
+    // The text of a file holding the values, which parse() reads back the same.
+    static std::string format(const Values& values);
+
+  private:
     void set(const std::string& key, Value value);
     void load();
-    void setAsideCorruptFile(int lineNumber, const std::string& reason);
+    void setAsideCorruptFile(const BadLine& bad);
     std::filesystem::path file_;
-    std::map<std::string, Value> values_;
+    Values values_;
+    std::function<void(const std::string&)> flushObserver_;
 };
 
 }  // namespace engine

@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait soon\n", 1, "'soon' is not a number"}, BadLine{"wait -1\n", 1, "0 s or more"},
         BadLine{"wait nan\n", 1, "not a number"},
         BadLine{"frames 2.5\n", 1, "'2.5' is not a whole number"},
+        BadLine{"frames 9999999999\n", 1, "at most 2147483647 frames"},
+        BadLine{"wait 1e9\n", 1, "wait takes at most 35791394 s"},
         BadLine{"# ok\n\ntap 10\n", 3, "two numbers"},
         BadLine{"tap 10 x\n", 1, "'x' is not a number"},
         BadLine{"down 1 2 3 4\n", 1, "got 4 arguments"}, BadLine{"move 1 2 -1\n", 1, "touch id"},

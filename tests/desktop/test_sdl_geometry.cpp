@@ -142,4 +142,68 @@ INSTANTIATE_TEST_SUITE_P(
                     Bar{{0.5f, 0.5f}, {1, 1}, 0, {{0.5f, 0.5f}, {0, 0}}},
                     Bar{{0, 0}, {1, 1}, 100, {{0, 0}, {1, 1}}}));
 
+// ---- cutting polygons to the target ----
+
+// A white corner of a shape at a target point, reading the texture at (u, v).
+TexturedVertex corner(float x, float y, float u, float v) {
+    return {{x, y}, {u, v}, {255, 255, 255, 255}};
+}
+
+TEST(ClipFan, KeepsWhatIsInsideAndCarriesTheTextureAlong) {
+    const Rect target{{0, 0}, {100, 100}};
+    // A square from -100 to 100 across, its texture running 0 to 1 left to right.
+    const std::vector<TexturedVertex> square = {corner(-100, -100, 0, 0), corner(100, -100, 1, 0),
+                                                corner(100, 100, 1, 1), corner(-100, 100, 0, 1)};
+    auto kept = clipFan(square, target);
+    ASSERT_EQ(kept.size(), 4u);
+    for (const TexturedVertex& p : kept) {
+        EXPECT_TRUE(target.containsPoint(p.position));
+        // Halfway across is halfway along the texture, whatever was cut.
+        EXPECT_FLOAT_EQ(p.uv.x, 0.5f + p.position.x / 200);
+        EXPECT_FLOAT_EQ(p.uv.y, 0.5f + p.position.y / 200);
+    }
+
+    const std::vector<TexturedVertex> inside = {corner(10, 10, 0, 0), corner(90, 10, 1, 0),
+                                                corner(50, 90, 0.5f, 1)};
+    EXPECT_EQ(clipFan(inside, target).size(), 3u);
+    const std::vector<TexturedVertex> outside = {corner(200, 10, 0, 0), corner(290, 10, 1, 0),
+                                                 corner(250, 90, 0.5f, 1)};
+    EXPECT_TRUE(clipFan(outside, target).empty());
+    // Millions of pixels away is no different.
+    const std::vector<TexturedVertex> far = {corner(-3e7f, 50, 0, 0), corner(3e7f, 40, 1, 0),
+                                             corner(3e7f, 60, 1, 1)};
+    auto cut = clipFan(far, target);
+    ASSERT_GE(cut.size(), 3u);
+    for (const TexturedVertex& p : cut)
+        EXPECT_TRUE(target.containsPoint(p.position));
+}
+
+TEST(CropCopy, CopiesOnlyTheWholePixelsOnTheTargetAndPutsThemWhereTheyWere) {
+    const Rect target{{0, 0}, {100, 100}};
+    // A 10 x 10 image stretched to 1000 x 1e6 pixels, its left edge at -450: pixel 4 lies
+    // across the target's left edge and pixel 5 across its right one.
+    RotatedCopy copy{-450, -5e5f, 1000, 1e6f, 0, false, false};
+    auto crop = cropCopy(copy, false, false, {10, 10}, target);
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->srcX, 4);
+    EXPECT_EQ(crop->srcWidth, 2);
+    EXPECT_FLOAT_EQ(crop->x, -50);
+    EXPECT_FLOAT_EQ(crop->width, 200);
+    EXPECT_EQ(crop->srcY, 5);  // row 5 covers target rows 0 to 100000
+    EXPECT_EQ(crop->srcHeight, 1);
+    EXPECT_FLOAT_EQ(crop->y, 0);
+
+    // Mirrored, the place that showed pixels 6 and 7 shows pixels 10 - 8 = 2 and 3.
+    copy.x = -650;
+    auto mirrored = cropCopy(copy, true, false, {10, 10}, target);
+    ASSERT_TRUE(mirrored);
+    EXPECT_EQ(mirrored->srcX, 2);
+    EXPECT_EQ(mirrored->srcWidth, 2);
+    EXPECT_FLOAT_EQ(mirrored->x, -50);
+
+    EXPECT_FALSE(cropCopy({200, 0, 50, 50, 0, false, false}, false, false, {10, 10}, target));
+    EXPECT_FALSE(cropCopy({-450, 0, 1000, 50, 30, false, false}, false, false, {10, 10}, target))
+        << "a turned copy is not cropped";
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The SDL renderer drawing into an offscreen software surface: where sprites land and in which
 // colours, progress timers, text, particles, the exact-fit stretch, textures made again after
-// the context is lost, and PNG files written back.
+// the context is lost, and PNG files written back. Every case runs twice: with sprites copied
+// one by one (the software renderer's way) and with quads batched as geometry (the way of the
+// accelerated renderers), which must draw the same picture.
 
 #include <gtest/gtest.h>
 
@@ -40,11 +42,12 @@ constexpr Rgba kWhite{255, 255, 255, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 constexpr Rgba kBlue{0, 0, 255, 255};
 
-class OffscreenRenderer : public testing::Test {
+class OffscreenRenderer : public testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         renderer = sdl::SdlRenderer::offscreen(100, 100);
         ASSERT_TRUE(renderer);
+        renderer->setQuadBatching(GetParam());
     }
 
     std::shared_ptr<Texture> texture(const std::string& name, int w, int h, std::uint32_t rgba) {
@@ -85,7 +88,7 @@ class OffscreenRenderer : public testing::Test {
     std::unique_ptr<sdl::SdlRenderer> renderer;
 };
 
-TEST_F(OffscreenRenderer, DrawsASpriteWhereItsTransformPutsIt) {
+TEST_P(OffscreenRenderer, DrawsASpriteWhereItsTransformPutsIt) {
     DrawList list;
     list.add(sprite(texture("red.png", 20, 10, 0xff0000ffu), {1, 0, 0, 1, 10, 30}));
     Image image = draw(list);
@@ -97,7 +100,7 @@ TEST_F(OffscreenRenderer, DrawsASpriteWhereItsTransformPutsIt) {
     expectColour(canvasPixel(image, 20, 28), kBlack);
 }
 
-TEST_F(OffscreenRenderer, TurnsSpritesClockwise) {
+TEST_P(OffscreenRenderer, TurnsSpritesClockwise) {
     // A 20 x 10 bar centred on (50, 50), turned a quarter clockwise, stands upright.
     Affine turn{0, -1, 1, 0, 0, 0};  // x axis to (0, -1): clockwise on a y-up canvas
     Affine centred = Affine{1, 0, 0, 1, 50, 50} * turn * Affine{1, 0, 0, 1, -10, -5};
@@ -109,7 +112,7 @@ TEST_F(OffscreenRenderer, TurnsSpritesClockwise) {
     expectColour(canvasPixel(image, 58, 50), kBlack);
 }
 
-TEST_F(OffscreenRenderer, FlipsMirrorThePicture) {
+TEST_P(OffscreenRenderer, FlipsMirrorThePicture) {
     DrawList list;
     SpriteDraw s = sprite(twoColourTexture(), {1, 0, 0, 1, 10, 10});
     s.flipX = true;
@@ -119,7 +122,7 @@ TEST_F(OffscreenRenderer, FlipsMirrorThePicture) {
     expectColour(canvasPixel(image, 27, 15), kRed);
 }
 
-TEST_F(OffscreenRenderer, SkewedSpritesGoThroughGeometry) {
+TEST_P(OffscreenRenderer, SkewedSpritesGoThroughGeometry) {
     // A shear: the top edge slides 20 points to the right.
     DrawList list;
     list.add(sprite(texture("white.png", 20, 20, 0xffffffffu), {1, 0, 1, 1, 10, 10}));
@@ -129,7 +132,7 @@ TEST_F(OffscreenRenderer, SkewedSpritesGoThroughGeometry) {
     expectColour(canvasPixel(image, 45, 28), kWhite);
 }
 
-TEST_F(OffscreenRenderer, TintAndOpacityColourThePicture) {
+TEST_P(OffscreenRenderer, TintAndOpacityColourThePicture) {
     DrawList list;
     SpriteDraw s = sprite(texture("white.png", 20, 20, 0xffffffffu), {1, 0, 0, 1, 10, 10});
     s.color = {255, 0, 0, 128};
@@ -138,7 +141,7 @@ TEST_F(OffscreenRenderer, TintAndOpacityColourThePicture) {
     expectColour(canvasPixel(image, 20, 20), {128, 0, 0, 255});
 }
 
-TEST_F(OffscreenRenderer, StretchesTheCanvasToTheImageByExactFit) {
+TEST_P(OffscreenRenderer, StretchesTheCanvasToTheImageByExactFit) {
     DrawList list;
     list.add(sprite(texture("red.png", 20, 10, 0xff0000ffu), {1, 0, 0, 1, 10, 30}));
     Image wide = draw(list, 200, 50);  // twice as wide, half as high
@@ -149,7 +152,7 @@ TEST_F(OffscreenRenderer, StretchesTheCanvasToTheImageByExactFit) {
     expectColour(pixelAt(wide, 40, 28), kBlack);
 }
 
-TEST_F(OffscreenRenderer, RadialProgressShowsClockwiseFromTwelve) {
+TEST_P(OffscreenRenderer, RadialProgressShowsClockwiseFromTwelve) {
     ProgressDraw p;
     p.sprite = sprite(texture("white.png", 40, 40, 0xffffffffu), {1, 0, 0, 1, 30, 30});
     p.percentage = 25;
@@ -161,7 +164,7 @@ TEST_F(OffscreenRenderer, RadialProgressShowsClockwiseFromTwelve) {
     expectColour(canvasPixel(image, 60, 40), kBlack);
 }
 
-TEST_F(OffscreenRenderer, BarProgressGrowsFromItsMidpoint) {
+TEST_P(OffscreenRenderer, BarProgressGrowsFromItsMidpoint) {
     ProgressDraw p;
     p.sprite = sprite(texture("white.png", 40, 10, 0xffffffffu), {1, 0, 0, 1, 30, 30});
     p.radial = false;
@@ -176,7 +179,7 @@ TEST_F(OffscreenRenderer, BarProgressGrowsFromItsMidpoint) {
     expectColour(canvasPixel(image, 52, 35), kBlack);
 }
 
-TEST_F(OffscreenRenderer, AdditiveParticlesAddUp) {
+TEST_P(OffscreenRenderer, AdditiveParticlesAddUp) {
     ParticlesDraw particles;
     particles.texture = texture("dot.png", 8, 8, 0xffffffffu);
     particles.blend = {770, 1};
@@ -194,7 +197,7 @@ TEST_F(OffscreenRenderer, AdditiveParticlesAddUp) {
     expectColour(canvasPixel(image, 20, 20), {64, 64, 64, 255}, 6);
 }
 
-TEST_F(OffscreenRenderer, MissingOrBrokenPicturesDrawNothing) {
+TEST_P(OffscreenRenderer, MissingOrBrokenPicturesDrawNothing) {
     auto missing = std::make_shared<Texture>();
     missing->name = "nowhere.png";
     missing->path = folder.path() / "nowhere.png";
@@ -210,7 +213,7 @@ TEST_F(OffscreenRenderer, MissingOrBrokenPicturesDrawNothing) {
     expectColour(canvasPixel(image, 20, 20), kBlack);
 }
 
-TEST_F(OffscreenRenderer, TexturesAreMadeAgainAfterTheContextIsLost) {
+TEST_P(OffscreenRenderer, TexturesAreMadeAgainAfterTheContextIsLost) {
     auto red = texture("red.png", 20, 10, 0xff0000ffu);
     DrawList list;
     list.add(sprite(red, {1, 0, 0, 1, 10, 30}));
@@ -222,7 +225,7 @@ TEST_F(OffscreenRenderer, TexturesAreMadeAgainAfterTheContextIsLost) {
     EXPECT_TRUE(firstCopy.expired());  // the stale copy was let go
 }
 
-TEST_F(OffscreenRenderer, WritesImagesAsPngFiles) {
+TEST_P(OffscreenRenderer, WritesImagesAsPngFiles) {
     DrawList list;
     list.add(sprite(texture("red.png", 20, 10, 0xff0000ffu), {1, 0, 0, 1, 10, 30}));
     Image image = draw(list);
@@ -236,7 +239,7 @@ TEST_F(OffscreenRenderer, WritesImagesAsPngFiles) {
     EXPECT_FALSE(renderer->savePng(image, folder.path() / "no such folder" / "frame.png"));
 }
 
-TEST_F(OffscreenRenderer, MeasuresAndDrawsText) {
+TEST_P(OffscreenRenderer, MeasuresAndDrawsText) {
     const std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     if (!std::filesystem::exists(font))
         GTEST_SKIP() << "no DejaVu font";
@@ -267,7 +270,47 @@ TEST_F(OffscreenRenderer, MeasuresAndDrawsText) {
     EXPECT_GT(reddish, 100);
 }
 
-TEST_F(OffscreenRenderer, RunsOfSeveralFontsStandSideBySideOnOneLine) {
+// Batches break where the texture changes, so what is drawn later stays on top.
+TEST_P(OffscreenRenderer, KeepsThePaintingOrderAcrossTextures) {
+    auto red = texture("red.png", 40, 40, 0xff0000ffu);
+    auto blue = texture("blue.png", 40, 40, 0x0000ffffu);
+    DrawList list;
+    list.add(sprite(red, {1, 0, 0, 1, 10, 10}));
+    list.add(sprite(blue, {1, 0, 0, 1, 30, 30}));
+    list.add(sprite(red, {1, 0, 0, 1, 50, 50}));
+    Image image = draw(list);
+    expectColour(canvasPixel(image, 20, 20), kRed);
+    expectColour(canvasPixel(image, 45, 45), kBlue);  // blue over the first red
+    expectColour(canvasPixel(image, 60, 60), kRed);   // the second red over blue
+}
+
+// A quad reaching far past the target is cut to it and still shows its part; one stretched so
+// far that a pixel of its image would cover many screens (a scene scaled by a broken banner
+// height) is skipped rather than handed to SDL, which reads outside the texture on it.
+TEST_P(OffscreenRenderer, QuadsFarPastTheTargetAreCutAndAbsurdStretchesSkipped) {
+    // The 20 x 10 halves picture 30 times its size, centred: 600 x 300 points on a 100 x 100
+    // canvas, the red half left of the middle.
+    Affine huge =
+        Affine{1, 0, 0, 1, 50, 50} * Affine{30, 0, 0, 30, 0, 0} * Affine{1, 0, 0, 1, -10, -5};
+    DrawList list;
+    list.add(sprite(twoColourTexture(), huge));
+    Image image = draw(list);
+    if (GetParam()) {
+        // Cut geometry: SDL's software renderer samples a magnified part of a texture badly (the
+        // batching renderers are the accelerated ones, where the graphics card maps it), so
+        // only that it draws is checked here.
+        EXPECT_NE(canvasPixel(image, 50, 50).r + canvasPixel(image, 50, 50).b, 0);
+    } else {
+        expectColour(canvasPixel(image, 5, 50), kRed);
+        expectColour(canvasPixel(image, 95, 50), kBlue);
+    }
+
+    DrawList smear;
+    smear.add(sprite(texture("white.png", 20, 20, 0xffffffffu), {1, 0, 0, 21474836, 10, -5e8}));
+    expectColour(canvasPixel(draw(smear), 20, 50), kBlack);
+}
+
+TEST_P(OffscreenRenderer, RunsOfSeveralFontsStandSideBySideOnOneLine) {
     const std::filesystem::path latin = engine::kFallbackFontChain[0];
     const std::filesystem::path japanese = engine::kFallbackFontChain[1];
     if (!std::filesystem::exists(latin) || !std::filesystem::exists(japanese))
@@ -297,5 +340,8 @@ TEST_F(OffscreenRenderer, RunsOfSeveralFontsStandSideBySideOnOneLine) {
     }
     EXPECT_GT(reddishRight, 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawnBy, OffscreenRenderer, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Batches" : "Copies"; });
 
 }  // namespace

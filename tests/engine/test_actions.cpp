@@ -178,6 +178,21 @@ TEST_F(Actions, OvershootingFadeStaysWithinOpacityAndFramesWithinTheAnimation) {
     EXPECT_EQ(node->imageName(), "f2.png");
 }
 
+TEST_F(Actions, FadeInStartsClearEvenOnAnOpaqueNode) {
+    node->setOpacity(255);
+    node->runAction(FadeIn::create(0.2f));
+    EXPECT_EQ(node->opacity(), 0) << "not a frame at full opacity first";
+    t.sim.frames(6);
+    EXPECT_NEAR(node->opacity(), 128, 2);
+    t.sim.frames(6);
+    EXPECT_EQ(node->opacity(), 255);
+    // A fade-out goes from where the node is.
+    node->setOpacity(100);
+    node->runAction(FadeOut::create(0.2f));
+    t.sim.frames(6);
+    EXPECT_NEAR(node->opacity(), 50, 2);
+}
+
 TEST_F(Actions, ReverseOfAProgressToOnAFullBarDrainsIt) {
     t.addImage("juice.png", 40, 100);
     auto* bar = node->addChild(ProgressTimer::create(Sprite::create("juice.png")));

@@ -78,6 +78,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  "not a PNG image"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A decoded image is held whole, so a header may not ask for more than the engine takes.
+TEST(ImageFile, RefusesAHeaderLargerThanTheEngineTakes) {
+    testing_support::TempDir dir;
+    testing_support::writePng(dir.path() / "good.png", 10, 20);
+    std::vector<std::uint8_t> bytes = bytesOf(dir.path() / "good.png");
+    auto claim = [&](std::uint32_t width, std::uint32_t height) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+        }
+        std::string error;
+        auto size = engine::readImageSize(bytes, &error);
+        return size ? std::string("fine") : error;
+    };
+    EXPECT_EQ(claim(8192, 8192), "fine");
+    EXPECT_EQ(claim(30000, 30000),
+              "PNG image of 30000 x 30000 is larger than the 8192 x 8192 an image may be");
+    EXPECT_EQ(claim(1, 8193),
+              "PNG image of 1 x 8193 is larger than the 8192 x 8192 an image may be");
+}
+
 TEST(ImageFile, MissingFileSaysSo) {
     testing_support::TempDir dir;
     std::string error;

@@ -196,6 +196,29 @@ TEST_F(ParticlesOnStage, MissingOrBrokenFileGivesAnEmptySystemAndOneLogLine) {
         << lines[1];
 }
 
+// A small file whose image inflates past the bound, and one asking for a flood of particles
+// that would take every frame: each gives an empty system that names the file and the limit.
+TEST_F(ParticlesOnStage, DefinitionsAskingForTooMuchGiveAnEmptySystemAndSaySo) {
+    std::vector<std::uint8_t> zeros(engine::kMaxEmbeddedImageBytes + 1);
+    const std::string bomb = embedded_image::base64(embedded_image::compressed(zeros, true));
+    ASSERT_LT(bomb.size(), 64u * 1024) << "a zip bomb: tiny on disk";
+    std::ofstream(t.assets() / "flood.plist") << plist(
+        "<key>maxParticles</key><integer>2000000000</integer>"
+        "<key>emissionRate</key><real>1e30</real>");
+    auto* inflated =
+        show("bomb.plist", kStill + "<key>textureImageData</key><string>" + bomb + "</string>");
+    auto* flood =
+        t->director().runningScene()->addChild(engine::ParticleSystem::create("flood.plist"));
+    t.sim.wait(1);
+    EXPECT_EQ(inflated->particleCount(), 0u);
+    EXPECT_EQ(flood->particleCount(), 0u);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              "particles: cannot load 'bomb.plist': textureImageData inflates to "
+                              "more than 16 MiB, the most an embedded image may take",
+                              "particles: cannot load 'flood.plist': maxParticles 2000000000 is "
+                              "more than the 10000 particles a system may hold"}));
+}
+
 TEST_F(ParticlesOnStage, UpdatesOnlyWhileOnStage) {
     auto* system = show("still.plist", kStill);
     const auto key = engine::TimerKey::named(system, "particles");

@@ -15,6 +15,8 @@
 #include "Classes/widgets/activity_chrome.h"
 #include "engine/engine.h"
 #include "engine/nodes/layer.h"
+#include "engine/nodes/menu.h"
+#include "engine/nodes/menu_item.h"
 #include "engine/nodes/scene.h"
 #include "tests/game/scene_fixture.h"
 
@@ -70,6 +72,22 @@ class CareFixture : public scene_test::SceneFixture {
         return *found;
     }
     std::string faceImage() { return face().imageName(); }
+
+    // The thumbnail tagged 1000 + n showing `prefix` followed by n (".png"), and its menu.
+    engine::MenuItemImage& thumbnailOf(const std::string& prefix, int n) {
+        engine::MenuItemImage* found = nullptr;
+        const std::string image = prefix + std::to_string(n) + ".png";
+        walk(layer(), [&](engine::Node& node) {
+            auto* item = dynamic_cast<engine::MenuItemImage*>(&node);
+            if (item && item->tag() == 1000 + n && item->normalImage()->imageName() == image)
+                found = item;
+        });
+        EXPECT_NE(found, nullptr) << image;
+        return *found;
+    }
+    engine::Menu& menuOf(engine::MenuItemImage& item) {
+        return *static_cast<engine::Menu*>(item.parent());
+    }
 
     // A finger goes down, moves to each point in turn a frame apart, and lifts at the last.
     void drag(engine::Vec2 from, const std::vector<engine::Vec2>& path) {

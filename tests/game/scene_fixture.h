@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/shell/game_state.h"
@@ -55,8 +56,14 @@ inline engine::Node* findClass(engine::Node& root, const std::string& name) {
 
 class SceneFixture {
   public:
-    testing_support::TestEngine t{
-        {.assetDir = TUMBLEKIN_TEST_ASSETS, .seed = 1, .language = "en", .missingHostMethods = {}}};
+    // Seed 1 and English, unless a test plays another rhythm or device language.
+    explicit SceneFixture(std::uint32_t seed = 1, std::string language = "en")
+        : t({.assetDir = TUMBLEKIN_TEST_ASSETS,
+             .seed = seed,
+             .language = std::move(language),
+             .missingHostMethods = {}}) {}
+
+    testing_support::TestEngine t;
 
     // Resets the game variables, sets health and energy, runs the scene and one frame.
     void start(SceneFactory scene, float health = 100, float energy = 0) {

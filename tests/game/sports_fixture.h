@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,15 +21,15 @@
 #include "engine/nodes/label.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
-#include "tests/support/test_engine.h"
+#include "tests/game/scene_fixture.h"
 
 namespace sports_test {
 
+using scene_test::Lines;
+using scene_test::SceneFactory;
 using tumblekin::CatchGame;
 using tumblekin::SportKind;
 using tumblekin::Thrower;
-using Lines = std::vector<std::string>;
-using SceneFactory = std::unique_ptr<engine::Scene> (*)();
 
 struct Sport {
     const char* name;
@@ -55,52 +54,22 @@ struct Target {
     bool bomb;
 };
 
-class SportsFixture {
+class SportsFixture : public scene_test::SceneFixture {
   public:
     explicit SportsFixture(std::uint32_t seed = 1, const char* language = "en")
-        : t({.assetDir = TUMBLEKIN_TEST_ASSETS, .seed = seed, .language = language}) {}
+        : SceneFixture(seed, language) {}
 
-    testing_support::TestEngine t;
-
+    // Runs the sport's scene and one frame; the stream keeps what its entry recorded.
     void start(SportKind kind) {
         tumblekin::resetGameState();
         t->director().runWithScene(sport(kind).make());
         t.sim.frames(1);
     }
-    double now() { return t->director().time(); }
-    engine::Node& layer() { return *t->director().runningScene()->children().front(); }
     CatchGame& game() { return dynamic_cast<CatchGame&>(layer()); }
-    std::string sceneName() {
-        engine::Scene* s = t->director().runningScene();
-        return s && !s->children().empty() ? s->children().front()->className() : "";
-    }
 
-    // What the scene shows that the tree cannot.
-    std::int64_t shown(const char* name) {
-        for (const auto& [key, value] : game().playerState()) {
-            if (key == name)
-                return std::get<std::int64_t>(value);
-        }
-        ADD_FAILURE() << "the scene shows no " << name;
-        return -1;
-    }
     int score() { return static_cast<int>(shown("score")); }
     int secondsLeft() { return static_cast<int>(shown("secondsLeft")); }
 
-    // The layer's direct children showing an image, in drawing order.
-    std::vector<engine::Sprite*> sprites(const std::string& image) {
-        std::vector<engine::Sprite*> out;
-        for (engine::Node* n : layer().children()) {
-            auto* s = dynamic_cast<engine::Sprite*>(n);
-            if (s && s->imageName() == image)
-                out.push_back(s);
-        }
-        return out;
-    }
-    engine::Sprite* sprite(const std::string& image) {
-        auto all = sprites(image);
-        return all.empty() ? nullptr : all.front();
-    }
     engine::Label* label(const std::string& font) {
         for (engine::Node* n : layer().children()) {
             auto* l = dynamic_cast<engine::Label*>(n);
@@ -128,21 +97,12 @@ class SportsFixture {
         return nullptr;
     }
 
-    // ---- the event stream ----
-    Lines events(const char* kind, const char* field) {
-        Lines out;
-        for (const engine::Event& e : t->events().ofKind(kind))
-            out.push_back(e.text(field));
-        return out;
-    }
-    Lines sounds() { return events("sound", "name"); }
     // The sounds but the clock's ticks.
     Lines soundsButTicks() {
         Lines out = sounds();
         std::erase(out, "Clock_Tick.m4a");
         return out;
     }
-    Lines logs() { return events("log", "text"); }
     // The time of every sound of that name.
     std::vector<double> timesOf(const std::string& sound) {
         std::vector<double> out;
@@ -158,14 +118,6 @@ class SportsFixture {
     }
 
     // ---- playing ----
-    bool waitUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done())
-                return true;
-            t.sim.frames(1);
-        }
-        return done();
-    }
     void tapAt(engine::Vec2 at) {
         t.sim.down(at);
         t.sim.frames(1);

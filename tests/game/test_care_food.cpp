@@ -44,19 +44,8 @@ class FoodFixture : public care_test::CareFixture {
         return -1;
     }
     // The thumbnail of dish n and its menu.
-    engine::MenuItemImage& thumbnail(int n) {
-        engine::MenuItemImage* found = nullptr;
-        walk(layer(), [&](engine::Node& node) {
-            auto* item = dynamic_cast<engine::MenuItemImage*>(&node);
-            if (item && item->tag() == 1000 + n && item->parent()->className() == "Menu" &&
-                item->normalImage()->imageName() ==
-                    "foodview_food_thumb_" + std::to_string(n) + ".png")
-                found = item;
-        });
-        EXPECT_NE(found, nullptr);
-        return *found;
-    }
-    engine::Menu& menuOf(int n) { return *static_cast<engine::Menu*>(thumbnail(n).parent()); }
+    engine::MenuItemImage& thumbnail(int n) { return thumbnailOf("foodview_food_thumb_", n); }
+    engine::Menu& menuOf(int n) { return CareFixture::menuOf(thumbnail(n)); }
     Vec2 slotOf(int n) { return menuOf(n).position(); }
     // The dish sprite of dish n, whatever frame it shows.
     engine::Sprite& dish(int n) {
@@ -96,6 +85,14 @@ class FoodFixture : public care_test::CareFixture {
         return count;
     }
     int crumbBursts() { return particles("EatingView_OrangeFruit.plist"); }
+    int crumbsEmitting() {
+        int count = 0;
+        for (engine::Node* n : layer().children()) {
+            auto* p = dynamic_cast<engine::ParticleSystem*>(n);
+            count += p && p->fileName() == "EatingView_OrangeFruit.plist" && p->isActive() ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 class Feeding : public ::testing::Test, public FoodFixture {};
@@ -168,8 +165,8 @@ TEST_P(FeedingEveryDish, FliesToThePlateShowsItsFaceAndIsBittenThroughForTwentyH
     // The dish's frames, one every 0.3 s; the happy face chews 1, 2, 3, 2, 3, 4; four bursts of
     // crumbs.
     std::vector<std::string> frames{dish(c.n).imageName()}, faces{faceImage()};
-    std::vector<double> frameTimes;
-    std::vector<int> bursts;
+    std::vector<double> frameTimes, burstTimes;
+    int emitting = 0;
     for (int frame = 1; frame < 18 * c.frames; ++frame) {
         t.sim.frames(1);
         if (dish(c.n).imageName() != frames.back()) {
@@ -178,7 +175,10 @@ TEST_P(FeedingEveryDish, FliesToThePlateShowsItsFaceAndIsBittenThroughForTwentyH
         }
         if (faceImage() != faces.back())
             faces.push_back(faceImage());
-        bursts.push_back(crumbBursts());
+        // A new burst is one more still emitting: each emits for less than the 0.3 s between two.
+        if (crumbsEmitting() > emitting)
+            burstTimes.push_back(now() - bitten);
+        emitting = crumbsEmitting();
     }
     ASSERT_EQ(static_cast<int>(frames.size()), c.frames);
     for (int k = 1; k <= c.frames; ++k) {
@@ -192,9 +192,9 @@ TEST_P(FeedingEveryDish, FliesToThePlateShowsItsFaceAndIsBittenThroughForTwentyH
               (Lines{"food_face_happy.png", "food_eating_char_1.png", "food_eating_char_2.png",
                      "food_eating_char_3.png", "food_eating_char_2.png", "food_eating_char_3.png",
                      "food_eating_char_4.png"}));
-    EXPECT_EQ(crumbBursts(), 4);
-    EXPECT_EQ(bursts[static_cast<std::size_t>(0.3 * 60) - 2], 0);
-    EXPECT_EQ(bursts[static_cast<std::size_t>(1.2 * 60) - 2], 3);
+    ASSERT_EQ(burstTimes.size(), 4u);
+    for (std::size_t k = 0; k < burstTimes.size(); ++k)
+        EXPECT_NEAR(burstTimes[k], 0.3 * static_cast<double>(k + 1), 0.02);
     for (engine::Node* n : layer().children()) {
         auto* p = dynamic_cast<engine::ParticleSystem*>(n);
         if (p && p->fileName() == "EatingView_OrangeFruit.plist") {
@@ -220,6 +220,10 @@ TEST_P(FeedingEveryDish, FliesToThePlateShowsItsFaceAndIsBittenThroughForTwentyH
     t.sim.wait(0.3);
     EXPECT_FLOAT_EQ(barPercentage("health_bg_bar.png"), 50);
     EXPECT_EQ(sceneName(), "FoodView");
+    // The crumbs and the hearts go once their last particles have faded.
+    t.sim.wait(2.5);
+    EXPECT_EQ(crumbBursts(), 0);
+    EXPECT_EQ(particles("Heart_Partical.plist"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, FeedingEveryDish, ::testing::ValuesIn(kDishCases));

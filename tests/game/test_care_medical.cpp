@@ -761,6 +761,25 @@ TEST_F(Medicine, TheArrowBobsOverTheLidAndThenOverTheGlassForThePowder) {
     }
 }
 
+// A swing hides the arrow for a moment on its way back; a drink that catches it then must not
+// leave the next shake without its arrow over the lid.
+TEST_F(Medicine, TheArrowShowsOverTheLidAfterADrinkThatCaughtItHidden) {
+    enter(10);
+    chooseCapsule(1);
+    swallowCapsule();
+    ASSERT_TRUE(waitUntil([&] { return !arrow().isVisible(); }, 4));
+    raiseWater();
+    EXPECT_EQ(arrow().position(), kFar);
+    t.sim.up(kWaterAtMouth);
+    t.sim.wait(3.0 + 1.0);
+    ASSERT_FLOAT_EQ(health_value, 30);
+    press(B::Protein);
+    t.sim.frames(1);
+    EXPECT_TRUE(arrow().isVisible());
+    const Vec2 at = arrow().position();
+    EXPECT_TRUE(at.x >= 588 && at.x <= 598 && at.y >= 281 && at.y <= 291) << at.x << " " << at.y;
+}
+
 // ---- the full character ----
 
 TEST_F(Medicine, NinetyIsNotFull) {

@@ -1,6 +1,7 @@
 // The pieces the care scenes share, each on a bare stage: the character's parts, breath and
 // blink; the hint arrow's bob and swing; the reward of 20 health that never passes 100, with
-// its chime and hearts; the full-health dimming; the sip loop that never outlives its drink.
+// its chime and hearts; the full-health dimming; the bursts that go once finished; the sip loop
+// that never outlives its drink.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "Classes/care/care_character.h"
 #include "Classes/care/health_reward.h"
 #include "Classes/care/hint_arrow.h"
+#include "Classes/care/particle_burst.h"
 #include "Classes/care/sip_loop.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/image_button.h"
@@ -24,7 +26,15 @@ using care_test::Lines;
 using care_test::Stage;
 using engine::Vec2;
 
-class CareShared : public ::testing::Test, public care_test::CareFixture {};
+class CareShared : public ::testing::Test, public care_test::CareFixture {
+  public:
+    static int particleSystems(engine::Node& stage) {
+        int count = 0;
+        for (engine::Node* n : stage.children())
+            count += dynamic_cast<engine::ParticleSystem*>(n) != nullptr ? 1 : 0;
+        return count;
+    }
+};
 
 // ---- the character ----
 
@@ -279,7 +289,33 @@ TEST_F(CareShared, TheHeartBurstChimesAndBurstsAtTheCentreOverEverything) {
     EXPECT_EQ(hearts->position(), (Vec2{512, 384}));
     EXPECT_EQ(hearts->zOrder(), 500);
     EXPECT_FLOAT_EQ(hearts->scaleX(), 1);
+    t.sim.wait(3);
+    EXPECT_EQ(particleSystems(s), 0) << "the hearts go once they have all faded";
 }
+
+// ---- the bursts ----
+
+// Every one-shot burst of the care scenes: crumbs, hearts, fruit rain and the three sparkles.
+class CareBurst : public CareShared, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CareBurst, StandsWhereItIsPutAndTakesItselfAwayOnceItsLastParticleHasDied) {
+    Stage& s = stage();
+    engine::ParticleSystem* burst = addBurst(s, GetParam(), {300, 200}, 500);
+    EXPECT_EQ(burst->fileName(), GetParam());
+    EXPECT_EQ(burst->position(), (Vec2{300, 200}));
+    EXPECT_EQ(burst->zOrder(), 500);
+    EXPECT_FLOAT_EQ(burst->scaleY(), 1);
+    t.sim.wait(0.2);
+    EXPECT_EQ(particleSystems(s), 1);
+    t.sim.wait(10);
+    EXPECT_EQ(particleSystems(s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Care, CareBurst,
+                         ::testing::Values("EatingView_OrangeFruit.plist", "Heart_Partical.plist",
+                                           "fruit_partical.plist", "DressUp_Shoes_Change.plist",
+                                           "DressUp_Cap_Change.plist",
+                                           "DressUp_Shirts_Change.plist"));
 
 TEST_F(CareShared, AFullCharacterPulsesTheHealthBarAndDimsTheButtonsThatWouldGiveMore) {
     Stage& s = stage(95);

@@ -10,6 +10,7 @@
 
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/activity_chrome.h"
+#include "Classes/widgets/activity_layer.h"
 #include "engine/engine.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/scene.h"
@@ -20,10 +21,11 @@ namespace {
 
 using workout_test::Lines;
 
-// A scene that carries the chrome and nothing else.
-class ChromeFixture : public engine::Layer {
+// A scene that carries the chrome and nothing else: the activity layer's back key and touch
+// bookkeeping with no handling of its own.
+class ChromeFixture : public ActivityLayer {
   public:
-    explicit ChromeFixture(ActivityKind kind) : chrome(*this, kind) {}
+    explicit ChromeFixture(ActivityKind kind) : ActivityLayer(kind) {}
     bool init() override {
         if (!Layer::init())
             return false;
@@ -33,11 +35,7 @@ class ChromeFixture : public engine::Layer {
         chrome.MenuButtonCreate();
         return true;
     }
-    void onKeyBack() override { chrome.keyBack(); }
-    void onTouchesBegan(const std::vector<engine::Touch*>& t) override { chrome.touchBegan(t); }
-    void onTouchesMoved(const std::vector<engine::Touch*>& t) override { chrome.touchMoved(t); }
-    void onTouchesEnded(const std::vector<engine::Touch*>& t) override { chrome.touchEnded(t); }
-    ActivityChrome chrome;
+    ActivityChrome& chrome = ActivityLayer::chrome();
 };
 
 class ChromeOnFixture : public workout_test::WorkoutFixture {

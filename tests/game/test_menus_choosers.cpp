@@ -92,7 +92,7 @@ const ButtonCase kButtonCases[] = {
     {"SportsSelectView", kSports, 104, {700, 250}, "sports_select_vollyball_btn.png", "Basketball.m4a", "BasketBall_PlayArea", true},
     {"SportsSelectView", kSports, 105, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
     {"FoodSelectView", kFood, 101, {345, 360}, "food_snakes_select_btn.png", "Play area Button.m4a", "FoodView", true},
-    {"FoodSelectView", kFood, 102, {674, 360}, "food_juices_select_btn.png", "Play area Button.m4a", "JuiceView", false},
+    {"FoodSelectView", kFood, 102, {674, 360}, "food_juices_select_btn.png", "Play area Button.m4a", "JuiceView", true},
     {"FoodSelectView", kFood, 103, {860, 500}, "food_select_back_btn.png", "Play area Button.m4a", "ChooseActivityView", true},
 };
 // clang-format on
@@ -386,10 +386,21 @@ TEST_F(MenusChooserWideWindow, SportsButtonsDrawnAtFullScaleAreLeftAtTheMeanAfte
 
 TEST_F(MenusChooserWideWindow, FoodButtonsPulseAroundTheMean) {
     startLanded(kFood);
-    EXPECT_EQ(menus_test::buttonShowing(t, "food_juices_select_btn.png")->scaleX(), 1.5f);
-    pressAndSettle("food_juices_select_btn.png");
-    EXPECT_NEAR(peak, 1.3f * 1.5f, 0.02f);
-    EXPECT_EQ(menus_test::buttonShowing(t, "food_juices_select_btn.png")->scaleX(), 1.5f);
+    engine::MenuItem* juice = menus_test::buttonShowing(t, "food_juices_select_btn.png");
+    EXPECT_EQ(juice->scaleX(), 1.5f);
+    ASSERT_TRUE(t.sim.tapImage("food_juices_select_btn.png"));
+    // The button bounces around the mean until the juice scene replaces the chooser.
+    float highest = 0, last = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        highest = std::max(highest, juice->scaleX());
+        last = juice->scaleX();
+        t.sim.frames(1);
+        if (menus_test::runningSceneName(*t) != "FoodSelectView")
+            break;
+    }
+    EXPECT_NEAR(highest, 1.3f * 1.5f, 0.02f);
+    EXPECT_NEAR(last, 1.5f, 0.001f);
+    EXPECT_EQ(menus_test::runningSceneName(*t), "JuiceView");
 }
 
 TEST_F(MenusChooserWideWindow, HubButtonsStayAtScaleOne) {

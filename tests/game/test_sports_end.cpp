@@ -55,18 +55,21 @@ TEST_P(Rating, EachBoundaryGivesItsStarsOneAfterAnotherWithParticlesAndASound) {
     const double opened = f.t->events().ofKind("sound-stop-all").at(0).time;
     EXPECT_NEAR(opened, f.now(), kFrame) << "every sound stops as the pop-up opens";
 
-    auto fullStars = f.sprites("PopUp_Star_Fill.png");
-    auto emptyStars = f.sprites("PopUp_Star_Blank.png");
+    auto fullStars = f.layerSprites("PopUp_Star_Fill.png");
+    auto emptyStars = f.layerSprites("PopUp_Star_Blank.png");
     ASSERT_EQ(fullStars.size(), 3u);
     for (engine::Sprite* star : emptyStars)
         EXPECT_TRUE(star->isVisible());
     // Star k shows 0.4, 0.6 or 0.8 s in and lands 0.7 s later with its sparkle.
     std::vector<double> shownAt(3, -1), landedAt(3, -1);
+    std::vector<int> firstOpacity(3, -1);
     while (f.now() < opened + 2) {
         f.t.sim.frames(1);
         for (std::size_t k = 0; k < 3; ++k) {
-            if (shownAt[k] < 0 && fullStars[k]->isVisible())
+            if (shownAt[k] < 0 && fullStars[k]->isVisible()) {
                 shownAt[k] = f.now() - opened;
+                firstOpacity[k] = fullStars[k]->opacity();
+            }
             if (landedAt[k] < 0 && !particles(f, "Star_Given_Particals.plist").empty() &&
                 fullStars[k]->isVisible() && fullStars[k]->scaleX() == 1.0f)
                 landedAt[k] = f.now() - opened;
@@ -78,6 +81,8 @@ TEST_P(Rating, EachBoundaryGivesItsStarsOneAfterAnotherWithParticlesAndASound) {
         if (k < c.stars) {
             EXPECT_NEAR(shownAt[i], delays[k], 1.5 * kFrame) << "star " << k + 1;
             EXPECT_NEAR(landedAt[i], delays[k] + 0.7, 1.5 * kFrame) << "star " << k + 1;
+            EXPECT_LT(firstOpacity[i], 64) << "star " << k + 1 << " fades in";
+            EXPECT_EQ(fullStars[i]->opacity(), 255) << "star " << k + 1;
         } else {
             EXPECT_LT(shownAt[i], 0) << "star " << k + 1;
         }

@@ -15,8 +15,10 @@
 namespace {
 
 using namespace sports_test;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Lt;
 
 constexpr double kFrame = 1.0 / 60.0;
 const std::set<std::string> kCheers = {
@@ -82,14 +84,24 @@ TEST_P(EverySport, NothingFliesBeforeGoAndTheCountdownShowsEachNumber) {
     engine::Sprite* count = f.sprite("Count_1.png");
     ASSERT_NE(count, nullptr);
     std::vector<std::string> shownCounts;
+    std::vector<int> firstOpacity, fullestOpacity;
     while (f.count("Go.m4a") == 0) {
         f.t.sim.frames(1);
         EXPECT_TRUE(f.targets().empty()) << "at " << f.now();
-        if (count->isVisible() && count->opacity() > 0 &&
-            (shownCounts.empty() || shownCounts.back() != count->imageName()))
+        // Clear and idle at first, it shows itself at the first number.
+        if (!count->isVisible() || f.count("Three_3.m4a") == 0)
+            continue;
+        if (shownCounts.empty() || shownCounts.back() != count->imageName()) {
             shownCounts.push_back(count->imageName());
+            firstOpacity.push_back(count->opacity());
+            fullestOpacity.push_back(0);
+        }
+        fullestOpacity.back() = std::max<int>(fullestOpacity.back(), count->opacity());
     }
     EXPECT_THAT(shownCounts, ElementsAre("Count_3.png", "Count_2.png", "Count_1.png"));
+    // Each number fades in from clear, not only the first.
+    EXPECT_THAT(firstOpacity, Each(Lt(64)));
+    EXPECT_THAT(fullestOpacity, Each(255));
 }
 
 // ---- a whole game left alone ----
@@ -198,6 +210,59 @@ TEST_P(EverySport, TheClockEmptiesAtGoCountsDownAndTurnsRedThenTimeIsUpOnTheSixt
     EXPECT_EQ(f.secondsLeft(), 0);
 }
 
+TEST_P(EverySport, EachSideLandsInItsOwnRangeAndIsFreedTwoAndAHalfSecondsAfterTheThrow) {
+    // Landing x from / to, the right thrower's then the left one's.
+    struct Range {
+        float from, to;
+    };
+    const bool basketball = GetParam().kind == SportKind::BasketBall;
+    const Range ranges[2] = {basketball ? Range{0, 900} : Range{0, 675},
+                             basketball ? Range{124, 1024} : Range{100, 768}};
+    f.startPlay();
+    struct Flight {
+        double thrown = -1;
+        bool landed = false;
+    };
+    std::map<std::pair<int, int>, Flight> flying;
+    std::map<int, std::vector<float>> landings;
+    std::vector<double> lengths;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        f.t.sim.frames(1);
+        for (int side : {1, 2}) {
+            const Thrower& thrower = f.game().thrower(side);
+            for (int i = 0; i < Thrower::kPool; ++i) {
+                Flight& flight = flying[{side, i}];
+                const engine::Vec2 at = thrower.projectile(i).position();
+                if (thrower.inFlight(i) && flight.thrown < 0)
+                    flight = {f.now(), false};
+                if (flight.thrown >= 0 && !flight.landed && at.y <= -149.9f) {
+                    flight.landed = true;
+                    landings[side].push_back(at.x);
+                }
+                if (!thrower.inFlight(i) && flight.thrown >= 0) {
+                    lengths.push_back(f.now() - flight.thrown);
+                    flight = {};
+                }
+            }
+        }
+    }
+    for (int side : {1, 2}) {
+        const auto [from, to] = ranges[side - 1];
+        const float spread = to - from;
+        const auto& xs = landings[side];
+        ASSERT_GE(xs.size(), 15u) << "side " << side;
+        const auto [lowest, highest] = std::minmax_element(xs.begin(), xs.end());
+        EXPECT_GE(*lowest, from) << "side " << side;
+        EXPECT_LT(*highest, to) << "side " << side;
+        // The whole range is used: a narrower or shifted one shows.
+        EXPECT_LT(*lowest, from + 0.2f * spread) << "side " << side;
+        EXPECT_GT(*highest, from + 0.8f * spread) << "side " << side;
+    }
+    ASSERT_FALSE(lengths.empty());
+    for (double length : lengths)
+        EXPECT_NEAR(length, 2.5, 1.5 * kFrame);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sports, EverySport, ::testing::ValuesIn(kSports), caseName);
 
 // ---- catching ----
@@ -225,9 +290,9 @@ TEST_F(Catching, ABallScoresTenShowsAHandAndFliesIntoTheHoop) {
     EXPECT_THAT(f.soundsButTicks(), ElementsAre("Basketball_Ring.m4a"));
     // Hand number index mod 8 of the side's hands stands at the touch.
     std::vector<engine::Sprite*> sideHands;
-    for (engine::Sprite* h : f.sprites("BasketBall_Hand1.png"))
+    for (engine::Sprite* h : f.layerSprites("BasketBall_Hand1.png"))
         sideHands.push_back(h);
-    for (engine::Sprite* h : f.sprites("BasketBall_Hand2.png"))
+    for (engine::Sprite* h : f.layerSprites("BasketBall_Hand2.png"))
         sideHands.push_back(h);
     bool handAtTouch = false;
     for (engine::Sprite* h : sideHands)
@@ -256,7 +321,7 @@ TEST_F(Catching, ABombCostsFiveNeverBelowZeroAndBlastsWhereItWasTapped) {
     EXPECT_EQ(p.position(), f.game().thrower(bomb->side).home());
     bool blastAtTouch = false;
     for (int n = 1; n <= 14; ++n) {
-        for (engine::Sprite* s : f.sprites("Bomb_Animation" + std::to_string(n) + ".png"))
+        for (engine::Sprite* s : f.layerSprites("Bomb_Animation" + std::to_string(n) + ".png"))
             blastAtTouch = blastAtTouch || (s->isVisible() && s->position() == bomb->at);
     }
     EXPECT_TRUE(blastAtTouch);
@@ -385,6 +450,34 @@ TEST(SportsWayOut, TheBackButtonClicksAndLeavesButNotThroughTheOpenPopUp) {
     f.t.sim.back();
     f.t.sim.frames(1);
     EXPECT_EQ(f.sceneName(), "ChooseActivityView");
+}
+
+// ---- picking what to throw ----
+
+TEST(SportsPicks, TheBombShareGoesToTheFirstFreeBombAndToProjectileZeroWhenAllThreeFly) {
+    SportsFixture f;
+    f.start(SportKind::BasketBall);
+    f.startPlay();
+    auto answers = [&] {
+        std::map<int, int> seen;
+        for (int n = 0; n < 1000; ++n)
+            ++seen[f.game().Complexity_Calculator(1)];
+        return seen;
+    };
+    // One pick in five goes to a bomb, on top of the one in 24 of any projectile.
+    std::map<int, int> free = answers();
+    EXPECT_GT(free[7], 150);
+    EXPECT_LT(free[0], 80);
+
+    const Thrower& right = f.game().thrower(1);
+    for (int n = 0; n < 200 && !(right.inFlight(7) && right.inFlight(15) && right.inFlight(23));
+         ++n)
+        f.game().Throw_Ball_and_Bomb_Left();
+    ASSERT_TRUE(right.inFlight(7) && right.inFlight(15) && right.inFlight(23));
+    std::map<int, int> busy = answers();
+    EXPECT_GT(busy[0], 150);
+    for (int bomb : Thrower::kBombs)
+        EXPECT_LT(busy[bomb], 80) << bomb;
 }
 
 // ---- reused projectiles ----

@@ -1,18 +1,20 @@
-// What each sport looks and sounds like: its scenery, throwers, homes, catch sound and catch
-// effect, and the few rules that differ: the tennis machines, the rugby cat, where a caught
-// ball goes in football and rugby, and tennis projectiles that are never hidden.
+// What each sport looks and sounds like: its analytics screen, its scenery, throwers, homes, catch
+// sound and catch effect, and the few rules that differ: the tennis machines, the rugby cat, where
+// a caught ball goes in football and rugby, and tennis projectiles that are never hidden.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "tests/game/shell_events.h"
 #include "tests/game/sports_fixture.h"
 
 namespace {
 
 using namespace sports_test;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -24,6 +26,7 @@ struct Picture {
 
 struct SportLook {
     SportKind sport;
+    const char* screen;            // the analytics screen
     std::vector<Picture> scenery;  // each shown once, in this order
     Picture right, left;           // the throwers, the left one mirrored
     engine::Vec2 home[2];
@@ -35,27 +38,27 @@ struct SportLook {
 
 // clang-format off
 const SportLook kLooks[] = {
-    {SportKind::BasketBall,
+    {SportKind::BasketBall, "Tumblekin_BasketBall_PlayArea",
      {{"BasketBall_Sky_IPad.png", {512, 384}, 0}, {"BasketBall_Bg_IPad.png", {512, 384}, 0},
       {"BasketBall_Leaves.png", {28, 742}, 0}, {"BasketBall_Leaves.png", {969, 737}, 0},
       {"BasketBall_Bg_IPad.png", {512, 384}, 2}, {"BasketBall_Net_Back.png", {520, 628}, 2},
       {"BasketBall_Net_Top.png", {520, 628}, 25}},
      {"BasketBall_Char1_1.png", {870, 515}, 10}, {"BasketBall_Char2_1.png", {170, 515}, 10},
      {{870, 505}, {165, 505}}, "BasketBall_Ball_Game.png", "Basketball_Ring.m4a", "BasketBall_Hand1.png", {0.4f, 0.65f}},
-    {SportKind::FootBall,
+    {SportKind::FootBall, "Tumblekin_FootBall_PlayArea",
      {{"FootBall_Sky_IPad.png", {512, 384}, 0}, {"FootBall_Leaves1.png", {28, 742}, 0},
       {"FootBall_Leaves2.png", {969, 737}, 0}, {"FootBall_Bg_IPad.png", {512, 384}, 2},
       {"FootBall_Net1.png", {520, 475}, 2}},
      {"FootBall_Char1_1.png", {870, 515}, 10}, {"FootBall_Char2_2.png", {170, 505}, 10},
      {{870, 505}, {165, 505}}, "FootBall_Ball_Game.png", "Football_Kick.m4a", "FootBall_Leg1.png", {0.4f, 0.4f}},
-    {SportKind::Rugby,
+    {SportKind::Rugby, "Tumblekin_Rugby_PlayArea",
      {{"Rugby_Sky_IPad.png", {512, 660}, 0}, {"Rugby_Bulding.png", {475, 580}, 0},
       {"Cat_Face.png", {264, 590}, 0}, {"Cat_Hand.png", {264, 574}, 0},
       {"Rugby_Leaves1.png", {28, 742}, 0}, {"Rugby_Leaves2.png", {969, 737}, 0},
       {"Rugby_Bg_IPad.png", {512, 384}, 2}, {"Rugby_Net.png", {519, 576}, 2}},
      {"Rugby_Char1_1.png", {870, 515}, 10}, {"Rugby_Char2_1.png", {170, 515}, 10},
      {{870, 505}, {165, 505}}, "Rugby_Ball_Game.png", "Rugby_Throw.m4a", "Rugby_Hand1.png", {0.4f, 0.65f}},
-    {SportKind::Tennis,
+    {SportKind::Tennis, "Tumblekin_Tennis_PlayArea",
      {{"Tennis_Sky_IPad.png", {512, 606}, 0}, {"Tennis_Bg_IPad.png", {512, 384}, 0},
       {"Tennis_Net_IPad.png", {512, 384}, 0}},
      {"Tennis_Machine.png", {870, 515}, 0}, {"Tennis_Machine.png", {170, 515}, 0},
@@ -65,12 +68,17 @@ const SportLook kLooks[] = {
 
 class SportLooks : public ::testing::TestWithParam<SportLook> {};
 
-TEST_P(SportLooks, SceneryThrowersHomesCatchSoundAndCatchEffect) {
+TEST_P(SportLooks, ScreenNameSceneryThrowersHomesCatchSoundAndCatchEffect) {
     const SportLook& look = GetParam();
     SportsFixture f;
     f.start(look.sport);
+    std::vector<std::string> hostCalls;
+    for (const shell_test::HostCall& call : shell_test::hostCalls(*f.t))
+        hostCalls.push_back(call.method + " " + call.arg);
+    EXPECT_THAT(hostCalls,
+                ElementsAre("mainScreenFalse ", std::string("sendScreen ") + look.screen));
     for (const Picture& p : look.scenery) {
-        const auto shown = f.sprites(p.image);
+        const auto shown = f.layerSprites(p.image);
         EXPECT_TRUE(std::any_of(
             shown.begin(), shown.end(),
             [&](engine::Sprite* s) { return s->position() == p.at && s->zOrder() == p.z; }))

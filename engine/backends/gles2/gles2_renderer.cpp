@@ -71,6 +71,10 @@ void Gles2Renderer::setSurfaceSize(int width, int height) {
     height_ = height;
 }
 
+void Gles2Renderer::finish() {
+    glFinish();
+}
+
 void Gles2Renderer::invalidate() {
     // Every name below belonged to the dead context: forget them, delete none.
     program_.forget();

@@ -48,6 +48,7 @@ class Gles2Renderer : public Renderer {
     std::optional<Size> measureText(const std::vector<TextLine>& lines, float size) override;
     void invalidate() override;
     void setSurfaceSize(int width, int height) override;
+    void finish() override;
 
     // The draw calls of the last frame or capture.
     int lastDrawCalls() const { return lastDrawCalls_; }

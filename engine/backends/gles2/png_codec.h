@@ -10,11 +10,9 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "engine/resources/image_file.h"  // kMaxImageSide, the largest side a picture may have
 
 namespace engine::gles2 {
-
-// The largest side a picture may have.
-inline constexpr int kMaxImageSide = 8192;
 
 // The decoded picture, or nullopt with the reason in `error`.
 std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);

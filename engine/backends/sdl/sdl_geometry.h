@@ -4,9 +4,12 @@
 // with every renderer.
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/render/draw_geometry.h"
+#include "engine/render/textured_mesh.h"
 
 namespace engine::sdl {
 
@@ -26,5 +29,21 @@ struct RotatedCopy {
 // The rotated copy that draws an image through a skew-free transform; nullopt when the image
 // would have no area.
 std::optional<RotatedCopy> placeRotatedCopy(const Affine& imageToTarget, Size image);
+
+// The part of an unturned copy that falls inside `clip`: the image pixels to copy (whole pixels)
+// and where they land. SDL's software renderer cannot copy into a rectangle millions of pixels
+// across, but copies this part exactly. Nullopt when the copy is turned or nothing is inside.
+struct CroppedCopy {
+    int srcX = 0, srcY = 0, srcWidth = 0, srcHeight = 0;
+    float x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<CroppedCopy> cropCopy(const RotatedCopy& copy, bool flipHorizontal, bool flipVertical,
+                                    Size image, Rect clip);
+
+// The part of a convex fan (corners in order) inside the rectangle, texture coordinates and
+// colours carried along; empty when nothing of it is inside. SDL's software renderer overflows
+// on shapes millions of pixels across (a scene stretched for a banner the host got wrong), so
+// such shapes are cut to the target before they are drawn.
+std::vector<TexturedVertex> clipFan(std::span<const TexturedVertex> fan, Rect clip);
 
 }  // namespace engine::sdl

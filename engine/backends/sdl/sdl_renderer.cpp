@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/backends/sdl/sdl_blend.h"
@@ -65,7 +67,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool smoo
     : renderer_(renderer),
       surface_(surface),
       textures_(std::make_unique<SdlTextureStore>(renderer, smooth)),
-      texts_(std::make_unique<SdlTextCache>(renderer)) {}
+      texts_(std::make_unique<SdlTextCache>(renderer)),
+      batchQuads_(smooth) {}
 
 SdlRenderer::~SdlRenderer() {
     // Text textures and the store go before the renderer that owns their SDL textures.
@@ -89,7 +92,7 @@ void SdlRenderer::renderFrame(const DrawList& list, Size canvas) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawList(list, viewTransform(canvas, static_cast<float>(w), static_cast<float>(h)));
+    drawList(list, viewTransform(canvas, static_cast<float>(w), static_cast<float>(h)), w, h);
     SDL_RenderPresent(renderer_);
 }
 
@@ -107,7 +110,8 @@ std::optional<Image> SdlRenderer::renderToImage(const DrawList& list, Size canva
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawList(list, viewTransform(canvas, static_cast<float>(width), static_cast<float>(height)));
+    drawList(list, viewTransform(canvas, static_cast<float>(width), static_cast<float>(height)),
+             width, height);
 
     Image image;
     image.width = width;
@@ -149,7 +153,20 @@ void SdlRenderer::invalidate() {
     texts_->clearTexts();
 }
 
-void SdlRenderer::drawList(const DrawList& list, const Affine& view) {
+void SdlRenderer::finish() {
+    // Reading a pixel back waits for everything drawn before it.
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+void SdlRenderer::drawList(const DrawList& list, const Affine& view, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    clip_ = Rect{{-1, -1}, {w + 2, h + 2}};
+    // Within a band as wide again as the target around it SDL draws fine; beyond it, cut.
+    guard_ = Rect{{-w, -h}, {3 * w, 3 * h}};
+    stretchLimit_ = 4 * std::max(w, h);
+    lastTexture_ = nullptr;  // the list holds the textures it names while it is drawn
     for (const DrawCommand& command : list.commands()) {
         std::visit(
             [&](const auto& c) {
@@ -165,77 +182,128 @@ void SdlRenderer::drawList(const DrawList& list, const Affine& view) {
             },
             command);
     }
+    flushBatch();
 }
 
-void SdlRenderer::drawImage(SDL_Texture* texture, const Affine& m, Size image, Color4B color,
-                            bool flipX, bool flipY) {
-    if (color.a == 0)
+bool SdlRenderer::tooStretched(const Affine& m) const {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) > stretchLimit_;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+    // A crowd of sprites mostly shows one picture after another of the same.
+    if (&texture != lastTexture_) {
+        lastTexture_ = &texture;
+        lastSdlTexture_ = textures_->textureFor(texture);
+    }
+    return lastSdlTexture_;
+}
+
+void SdlRenderer::drawImage(SDL_Texture* texture, SDL_BlendMode blend, const Affine& m, Size image,
+                            Color4B color, bool flipX, bool flipY) {
+    if (color.a == 0 || tooStretched(m))
         return;
-    if (m.isSkewFree()) {
+    if (!batchQuads_ && m.isSkewFree()) {
         auto copy = placeRotatedCopy(m, image);
         if (!copy)
             return;
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
+        bool flipH = copy->flipHorizontal != flipX, flipV = copy->flipVertical != flipY;
+        bool turned = std::fmod(std::fabs(copy->angle), 360.0) > 1e-3;
         SDL_FRect dst{copy->x, copy->y, copy->width, copy->height};
-        SDL_FPoint centre{copy->width / 2, copy->height / 2};
-        int flip = SDL_FLIP_NONE;
-        if (copy->flipHorizontal != flipX)
-            flip |= SDL_FLIP_HORIZONTAL;
-        if (copy->flipVertical != flipY)
-            flip |= SDL_FLIP_VERTICAL;
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, copy->angle, &centre,
-                          static_cast<SDL_RendererFlip>(flip));
-        return;
+        SDL_Rect src{0, 0, static_cast<int>(image.width), static_cast<int>(image.height)};
+        bool inside = guard_.containsPoint({dst.x, dst.y}) &&
+                      guard_.containsPoint({dst.x + dst.w, dst.y + dst.h});
+        if (!inside && !turned) {
+            auto crop = cropCopy(*copy, flipH, flipV, image, clip_);
+            if (!crop)
+                return;  // wholly outside
+            src = {crop->srcX, crop->srcY, crop->srcWidth, crop->srcHeight};
+            dst = {crop->x, crop->y, crop->width, crop->height};
+        }
+        if (inside || !turned) {
+            flushBatch();
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            SDL_FPoint centre{dst.w / 2, dst.h / 2};
+            int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, turned ? copy->angle : 0, &centre,
+                              static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+        // Turned and reaching far outside: cut as geometry below.
     }
-    // Skewed: two triangles, tinted through the vertex colours.
     const TexturedQuad quad = imageQuad(m, image, color, flipX, flipY);
-    drawFans(texture, {&quad, 1});
+    addFans(texture, blend, {&quad, 1});
 }
 
-void SdlRenderer::drawFans(SDL_Texture* texture, std::span<const TexturedQuad> quads,
-                           std::span<const TexturedVertex> fan) {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    auto add = [&](std::span<const TexturedVertex> points) {
-        const int base = static_cast<int>(vertices.size());
-        for (const TexturedVertex& p : points)
-            vertices.push_back(vertex(p));
-        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
-            indices.insert(indices.end(), {base, base + i, base + i + 1});
-    };
+void SdlRenderer::addFans(SDL_Texture* texture, SDL_BlendMode blend,
+                          std::span<const TexturedQuad> quads,
+                          std::span<const TexturedVertex> fan) {
+    if (texture != batch_.texture || blend != batch_.blend) {
+        flushBatch();
+        batch_.texture = texture;
+        batch_.blend = blend;
+    }
     for (const TexturedQuad& quad : quads)
-        add(quad);
+        addFan(quad);
     if (fan.size() >= 3)
-        add(fan);
-    if (indices.empty())
+        addFan(fan);
+}
+
+void SdlRenderer::addFan(std::span<const TexturedVertex> fan) {
+    bool inside = true;
+    for (const TexturedVertex& v : fan) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y))
+            return;  // nothing sensible to draw
+        inside = inside && guard_.containsPoint(v.position);
+    }
+    std::vector<TexturedVertex> cut;
+    if (!inside) {
+        cut = clipFan(fan, clip_);
+        fan = cut;
+    }
+    const int base = static_cast<int>(batch_.vertices.size());
+    for (const TexturedVertex& p : fan)
+        batch_.vertices.push_back(vertex(p));
+    for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)
+        batch_.indices.insert(batch_.indices.end(), {base, base + i, base + i + 1});
+}
+
+void SdlRenderer::flushBatch() {
+    if (batch_.indices.empty())
         return;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batch_.texture, 255);
+    SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+    SDL_RenderGeometry(renderer_, batch_.texture, batch_.vertices.data(),
+                       static_cast<int>(batch_.vertices.size()), batch_.indices.data(),
+                       static_cast<int>(batch_.indices.size()));
+    batch_.vertices.clear();
+    batch_.indices.clear();
 }
 
 void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
     if (!sprite.texture)
         return;
-    SDL_Texture* texture = textures_->textureFor(*sprite.texture);
+    SDL_Texture* texture = textureFor(*sprite.texture);
     if (texture == nullptr)
         return;
-    SDL_SetTextureBlendMode(texture, blendModeFor(sprite.blend));
-    drawImage(texture, imageToTarget(view * sprite.transform, sprite.size), sprite.size,
-              sprite.color, sprite.flipX, sprite.flipY);
+    drawImage(texture, blendModeFor(sprite.blend),
+              imageToTarget(view * sprite.transform, sprite.size), sprite.size, sprite.color,
+              sprite.flipX, sprite.flipY);
 }
 
 void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view) {
+    const SpriteDraw& sprite = progress.sprite;
+    if (tooStretched(imageToTarget(view * sprite.transform, sprite.size)))
+        return;
     std::vector<TexturedVertex> fan = progressFan(progress, view);
     if (fan.empty())
         return;
-    SDL_Texture* texture = textures_->textureFor(*progress.sprite.texture);
+    SDL_Texture* texture = textureFor(*sprite.texture);
     if (texture == nullptr)
         return;
-    SDL_SetTextureBlendMode(texture, blendModeFor(progress.sprite.blend));
-    drawFans(texture, {}, fan);
+    addFans(texture, blendModeFor(sprite.blend), {}, fan);
 }
 
 void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
@@ -246,23 +314,28 @@ void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
     // The rendered text sits in the middle of the label's content rectangle.
     Affine centred{
         1, 0, 0, 1, (text.size.width - image.width) / 2, (text.size.height - image.height) / 2};
-    drawImage(made->texture, imageToTarget(view * text.transform * centred, image), image,
-              text.color, false, false);
+    drawImage(made->texture, SDL_BLENDMODE_BLEND,
+              imageToTarget(view * text.transform * centred, image), image, text.color, false,
+              false);
 }
 
 void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& view) {
     if (!particles.texture || particles.particles.empty())
         return;
-    SDL_Texture* texture = textures_->textureFor(*particles.texture);
+    SDL_Texture* texture = textureFor(*particles.texture);
     if (texture == nullptr)
         return;
     // One batch for the whole system: a quad per particle, turned clockwise by its rotation.
+    const float texels = std::max(particles.texture->size.width, particles.texture->size.height);
+    const float stretch = std::max(std::fabs(view.a), std::fabs(view.d));
     std::vector<TexturedQuad> quads;
     quads.reserve(particles.particles.size());
-    for (const ParticleQuad& q : particles.particles)
+    for (const ParticleQuad& q : particles.particles) {
+        if (texels > 0 && q.size * stretch / texels > stretchLimit_)
+            continue;
         quads.push_back(particleQuad(q, view));
-    SDL_SetTextureBlendMode(texture, blendModeFor(particles.blend));
-    drawFans(texture, quads);
+    }
+    addFans(texture, blendModeFor(particles.blend), quads);
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #pragma once
-// The JSON lines of the headless runner's `state`, `tree` and `events` commands. Numbers are
-// rounded to 4 decimals, so a float 0.9 reads 0.9 and not 0.8999999761581421.
+// What a running game looks like as JSON: the lines of the headless runner's `state`, `tree` and
+// `events` commands, and the page's answers to the same questions. Numbers are rounded to 4
+// decimals, so a float 0.9 reads 0.9 and not 0.8999999761581421.
 
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "engine/events.h"
 #include "engine/nodes/node.h"
 
-namespace tumblekin::desktop {
+namespace tumblekin::hostkit {
 
 using Json = nlohmann::ordered_json;
 
@@ -31,4 +32,4 @@ Json imagesReport(engine::Engine& engine, const std::vector<std::string>& images
 // [{"t", "kind", fields...}, ...]
 Json eventsReport(const std::vector<engine::Event>& events);
 
-}  // namespace tumblekin::desktop
+}  // namespace tumblekin::hostkit

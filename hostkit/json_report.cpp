@@ -1,4 +1,4 @@
-#include "desktop/json_report.h"
+#include "hostkit/json_report.h"
 
 #include <cmath>
 #include <set>
@@ -8,7 +8,7 @@
 #include "engine/nodes/layer.h"
 #include "engine/nodes/scene.h"
 
-namespace tumblekin::desktop {
+namespace tumblekin::hostkit {
 
 namespace {
 
@@ -194,4 +194,4 @@ Json eventsReport(const std::vector<engine::Event>& events) {
     return list;
 }
 
-}  // namespace tumblekin::desktop
+}  // namespace tumblekin::hostkit

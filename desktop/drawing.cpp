@@ -40,6 +40,10 @@ Uint32 windowFlagsFor(RendererKind kind) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The renderer draws in painter's order and tests neither depth nor stencil, so the window
+    // has no buffers for them (by default it would get a depth buffer as large as the picture).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     return SDL_WINDOW_OPENGL;
 }
 

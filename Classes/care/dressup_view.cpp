@@ -16,6 +16,7 @@
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/image_button.h"
 #include "Classes/widgets/pictures.h"
+#include "Classes/widgets/table_order.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 #include "engine/nodes/particle_system.h"
@@ -95,16 +96,10 @@ constexpr std::array<WearRow, DressupView::kGarments> kWear = {{
 }};
 // clang-format on
 
-constexpr bool rowsInGarmentOrder() {
-    for (int i = 0; i < DressupView::kGarments; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (static_cast<int>(kCategoryButtons[at].shows) != i ||
-            static_cast<int>(kStrips[at].garment) != i || static_cast<int>(kWear[at].garment) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(rowsInGarmentOrder(), "one row per garment, in the order of Garment");
+static_assert(rowsInOrder(kCategoryButtons, &CategoryButton::shows, DressupView::kGarments) &&
+                  rowsInOrder(kStrips, &StripRow::garment, DressupView::kGarments) &&
+                  rowsInOrder(kWear, &WearRow::garment, DressupView::kGarments),
+              "one row per garment, in the order of Garment");
 
 // The faces RandomFaceExpression picks from; all but the normal one last 0.5 s.
 constexpr std::array<const char*, 4> kFaces = {

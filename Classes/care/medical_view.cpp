@@ -13,6 +13,7 @@
 #include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
+#include "Classes/widgets/table_order.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 
@@ -44,14 +45,8 @@ constexpr std::array<MainButtonRow, MedicalView::kMainButtons> kMainButtonRows =
 }};
 // clang-format on
 
-constexpr bool rowsInButtonOrder() {
-    for (std::size_t i = 0; i < kMainButtonRows.size(); ++i) {
-        if (static_cast<std::size_t>(kMainButtonRows[i].button) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(rowsInButtonOrder(), "one row per main button, in the order of MainButton");
+static_assert(rowsInOrder(kMainButtonRows, &MainButtonRow::button, MedicalView::kMainButtons),
+              "one row per main button, in the order of MainButton");
 
 }  // namespace
 

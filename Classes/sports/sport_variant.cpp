@@ -6,6 +6,7 @@
 #include "Classes/sports/foot_ball_play_area.h"
 #include "Classes/sports/rugby_play_area.h"
 #include "Classes/sports/tennis_play_area.h"
+#include "Classes/widgets/table_order.h"
 
 namespace tumblekin {
 
@@ -135,19 +136,10 @@ constexpr EndRow kEnd[] = {
 };
 // clang-format on
 
-// Every table has one row per sport, in the order of SportKind.
-template <class Row, std::size_t n>
-constexpr bool inKindOrder(const Row (&rows)[n]) {
-    if (n != kCount)
-        return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (static_cast<std::size_t>(rows[i].kind) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(inKindOrder(kNames) && inKindOrder(kScenery) && inKindOrder(kThrowers) &&
-              inKindOrder(kCatching) && inKindOrder(kTutorial) && inKindOrder(kEnd));
+// Every table has one row per sport, in the order of its kind.
+static_assert(rowsInKindOrder(kNames, kCount) && rowsInKindOrder(kScenery, kCount) &&
+              rowsInKindOrder(kThrowers, kCount) && rowsInKindOrder(kCatching, kCount) &&
+              rowsInKindOrder(kTutorial, kCount) && rowsInKindOrder(kEnd, kCount));
 
 constexpr SportVariant kVariants[] = {
     {kNames[0], kScenery[0], kThrowers[0], kCatching[0], kTutorial[0], kEnd[0]},

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "Classes/widgets/table_order.h"
+
 namespace tumblekin {
 
 namespace {
@@ -158,20 +160,11 @@ constexpr QuirkRow kQuirks[] = {
 };
 // clang-format on
 
-// Every table has one row per workout, in the order of WorkoutKind.
-template <class Row, std::size_t n>
-constexpr bool inKindOrder(const Row (&rows)[n]) {
-    if (n != kCount)
-        return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (static_cast<std::size_t>(rows[i].kind) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(inKindOrder(kMeter) && inKindOrder(kPictures) && inKindOrder(kPopup) &&
-              inKindOrder(kHeights) && inKindOrder(kTiming) && inKindOrder(kPoses) &&
-              inKindOrder(kQuirks));
+// Every table has one row per workout, in the order of its kind.
+static_assert(rowsInKindOrder(kMeter, kCount) && rowsInKindOrder(kPictures, kCount) &&
+              rowsInKindOrder(kPopup, kCount) && rowsInKindOrder(kHeights, kCount) &&
+              rowsInKindOrder(kTiming, kCount) && rowsInKindOrder(kPoses, kCount) &&
+              rowsInKindOrder(kQuirks, kCount));
 
 constexpr WorkoutVariant assemble(std::size_t i) {
     const MeterRow& m = kMeter[i];

@@ -1,6 +1,7 @@
 #include "engine/backends/gles2/gles2_texture_store.h"
 
 #include "engine/backends/gles2/png_codec.h"
+#include "engine/render/gpu_copy.h"
 #include "engine/services/log.h"
 
 namespace engine::gles2 {
@@ -45,15 +46,7 @@ Gles2TextureStore::Gles2TextureStore(bool smooth)
 Gles2TextureStore::~Gles2TextureStore() = default;
 
 GLuint Gles2TextureStore::textureFor(const Texture& texture) {
-    auto* copy = static_cast<GpuCopy*>(texture.gpu.get());
-    if (copy != nullptr && copy->owner.lock() == owner_ && copy->generation == owner_->generation)
-        return copy->texture;
-    auto fresh = std::make_shared<GpuCopy>();
-    fresh->texture = decode(texture);
-    fresh->owner = owner_;
-    fresh->generation = owner_->generation;
-    texture.gpu = fresh;
-    return fresh->texture;
+    return cachedGpuCopy<GpuCopy>(texture, owner_, [&] { return decode(texture); });
 }
 
 GLuint Gles2TextureStore::decode(const Texture& texture) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/engine.h"
+#include "engine/render/gpu_copy.h"
 #include "engine/services/log.h"
 
 namespace engine::sdl {
@@ -38,16 +39,7 @@ SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, bool smooth)
 SdlTextureStore::~SdlTextureStore() = default;
 
 SDL_Texture* SdlTextureStore::textureFor(const Texture& texture) {
-    auto* copy = static_cast<GpuCopy*>(texture.gpu.get());
-    if (copy != nullptr && copy->owner.lock() == owner_ && copy->generation == owner_->generation) {
-        return copy->texture;
-    }
-    auto fresh = std::make_shared<GpuCopy>();
-    fresh->texture = decode(texture);
-    fresh->owner = owner_;
-    fresh->generation = owner_->generation;
-    texture.gpu = fresh;
-    return fresh->texture;
+    return cachedGpuCopy<GpuCopy>(texture, owner_, [&] { return decode(texture); });
 }
 
 SDL_Texture* SdlTextureStore::decode(const Texture& texture) const {

@@ -88,7 +88,7 @@ bench: setup
 web: setup
 	@if [ "$(WEB_ASSETS)" = "build/assets" ]; then \
 	  cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF && \
-	  cmake --build build -j $(JOBS) --target placeholder_assets; \
+	  cmake --build build -j $(JOBS) --target asset_pack; \
 	fi
 	$(EMSCRIPTEN_ENV) web/build_deps.sh build-web/deps build-web/deps-work
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build-web/cmake -G $(CMAKE_GENERATOR) \

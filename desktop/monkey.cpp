@@ -421,7 +421,8 @@ int runMonkey(const Options& options) {
     Options headless = options;
     headless.seed = seed;
     std::string error;
-    auto game = HeadlessGame::start(headless, quiet, error);
+    // The monkey never reads the event log back: it keeps none.
+    auto game = HeadlessGame::start(headless, quiet, error, 0);
     if (!game) {
         std::cerr << "tumblekin: " << error << std::endl;
         return 1;

@@ -101,7 +101,7 @@ std::string ScriptRunner::execute(const script::Command& c) {
             }
             break;
         case Op::Events:
-            out_ << eventsReport(engine_.events().take()).dump() << '\n';
+            out_ << eventsReport(engine_.events()).dump() << '\n';
             break;
         case Op::Screenshot:
             return screenshot(c.name);

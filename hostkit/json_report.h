@@ -29,7 +29,10 @@ Json nodeReport(const engine::NodeDescription& node);
 // system's file or texture), each without its children and with "shown": whether it and every
 // node above it are visible. A flat list, in drawing order.
 Json imagesReport(engine::Engine& engine, const std::vector<std::string>& images);
-// [{"t", "kind", fields...}, ...]
-Json eventsReport(const std::vector<engine::Event>& events);
+// [{"t", "kind", fields...}, ...]; when the log let `dropped` older ones go, the list starts
+// with {"kind": "dropped", "events": dropped}.
+Json eventsReport(const std::vector<engine::Event>& events, std::size_t dropped = 0);
+// Everything since the last report of the log, and how many of those it had to let go.
+Json eventsReport(engine::EventLog& log);
 
 }  // namespace tumblekin::hostkit

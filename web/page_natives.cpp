@@ -28,7 +28,7 @@ std::string report(engine::Engine& e, const std::string& question) {
     if (word == "state")
         return stateReport(e).dump();
     if (word == "events")
-        return eventsReport(e.events().take()).dump();
+        return eventsReport(e.events()).dump();
     if (word == "tree") {
         std::vector<std::string> images;
         for (std::string image; std::getline(lines, image);) {

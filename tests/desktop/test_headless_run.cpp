@@ -8,8 +8,12 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "desktop/headless.h"
+#include "desktop/script.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -62,6 +66,35 @@ TEST_F(HeadlessRun, AFailedExpectationStopsTheRun) {
 
 TEST_F(HeadlessRun, TappingAnImageNothingShowsCannotAct) {
     EXPECT_EQ(run("tap-image no such picture.png\n"), 1);
+}
+
+// A long run records events for ever; the runner keeps those since the last `events`, up to its
+// bound, and the report starts by saying how many it let go.
+TEST_F(HeadlessRun, EventsSinceTheLastReadAreKeptUpToABoundAndTheDroppedCounted) {
+    Options options;
+    options.mode = Mode::Headless;
+    options.assets = TUMBLEKIN_TEST_ASSETS;
+    options.out = folder.path() / "out";
+    std::ostringstream host, out, err;
+    std::string error;
+    auto game = HeadlessGame::start(options, host, error, 2);
+    ASSERT_TRUE(game) << error;
+    ScriptRunner runner(game->engine(), game->runnerSettings("bounded.tks"), out, err);
+    auto parsed = tumblekin::script::parseScript("tap 538 203\nwait 1\nevents\nevents\n");
+    ASSERT_FALSE(parsed.error);
+    ASSERT_EQ(runner.run(parsed.commands), 0) << err.str();
+
+    std::istringstream lines(out.str());
+    std::string first, second;
+    std::getline(lines, first);
+    std::getline(lines, second);
+    auto report = nlohmann::json::parse(first);
+    ASSERT_TRUE(report.is_array());
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[0]["kind"], "dropped");
+    EXPECT_GT(report[0]["events"].get<int>(), 0);
+    EXPECT_LE(report.size(), 1u + 4u);  // the bound, or up to twice it between clean-ups
+    EXPECT_EQ(second, "[]");            // nothing since the last read, and nothing dropped
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ namespace tumblekin::desktop {
 
 namespace {
 
+using hostkit::reportLine;
 using hostkit::runningSceneName;
 using hostkit::stateReport;
 using script::Command;
@@ -474,7 +475,7 @@ int runMonkey(const Options& options) {
     // The state the run ends in; the script ends with `state`, so its replay prints the same.
     scriptFile << "state\n";
     scriptFile.flush();
-    std::cout << "monkey: final state " << stateReport(game->engine()).dump() << '\n';
+    std::cout << "monkey: final state " << reportLine(stateReport(game->engine())) << '\n';
     std::cout << "monkey: seed " << seed << ", " << options.monkeyEvents << " events, "
               << game->engine().director().frameCount() << " frames ("
               << static_cast<long>(game->engine().director().time()) << " s of game time)\n";

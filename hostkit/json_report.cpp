@@ -57,6 +57,10 @@ const engine::Layer* runningLayer(engine::Engine& engine) {
 
 }  // namespace
 
+std::string reportLine(const Json& report) {
+    return report.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string runningSceneName(engine::Engine& engine) {
     engine::Scene* scene = engine.director().runningScene();
     if (scene == nullptr)

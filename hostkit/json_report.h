@@ -16,6 +16,10 @@ namespace tumblekin::hostkit {
 
 using Json = nlohmann::ordered_json;
 
+// A report as one line of JSON. Text that is not UTF-8 (a host's odd callback text in a log
+// line, a settings value) is written with U+FFFD in place of its broken bytes, never an abort.
+std::string reportLine(const Json& report);
+
 // The class of the running scene's layer (the first child of the scene), "" when none runs.
 std::string runningSceneName(engine::Engine& engine);
 

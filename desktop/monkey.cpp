@@ -84,6 +84,9 @@ void prepareLastWords(std::uint32_t seed, const std::filesystem::path& script) {
                   "\nmonkey: the script up to that event is %s\nmonkey: replay it with: "
                   "tumblekin --headless --seed %u --script %s\n",
                   script.c_str(), seed, script.c_str());
+    // Stopped from outside (timeout, Ctrl-C): the same words, then the signal's own end.
+    for (int signal : {SIGTERM, SIGINT})
+        std::signal(signal, onFatalSignal);
     if (__sanitizer_set_death_callback != nullptr) {
         // The sanitizer prints its report, then these words; its own signal handlers stay.
         __sanitizer_set_death_callback(sayLastWords);

@@ -7,8 +7,9 @@
 // so the drawing code runs too.
 //
 // Every command is written to DIR/monkey-<seed>.tks before it runs, so on a crash, a sanitizer
-// report or a frame that throws the monkey prints the seed, the event number and that script,
-// which replays the same run: tumblekin --headless --seed N --script DIR/monkey-<seed>.tks.
+// report, a frame that throws, or SIGTERM or Ctrl-C (which stop it at once) the monkey prints the
+// seed, the event number and that script, which replays the same run:
+// tumblekin --headless --seed N --script DIR/monkey-<seed>.tks.
 //
 // At the end it prints the scenes reached and the game's layers laid over them (events spent
 // in each) and writes their names to DIR/reached-<seed>.txt. With --expect-scenes, every name

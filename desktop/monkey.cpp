@@ -399,11 +399,11 @@ void printTally(const char* title, const std::map<std::string, long>& counts) {
 int runMonkey(const Options& options) {
     const std::uint32_t seed = options.seed.value_or(1);
     std::set<std::string> expected;
-    if (options.expectScenes) {
+    if (options.sceneList) {
         bool ok = false;
-        expected = readExpectedScenes(*options.expectScenes, ok);
+        expected = readExpectedScenes(*options.sceneList, ok);
         if (!ok) {
-            std::cerr << options.expectScenes->string() << ": cannot read the scene list\n";
+            std::cerr << options.sceneList->string() << ": cannot read the scene list\n";
             return 2;
         }
     }
@@ -490,19 +490,24 @@ int runMonkey(const Options& options) {
     for (const auto& [name, events] : tally.layers)
         reached << name << '\n';
 
+    if (!options.sceneList)
+        return 0;
     std::vector<std::string> missed;
     for (const std::string& name : expected) {
         if (!tally.scenes.count(name) && !tally.layers.count(name))
             missed.push_back(name);
     }
+    std::cout << "coverage: " << expected.size() - missed.size() << " of " << expected.size()
+              << " listed scenes and layers reached\n";
     if (!missed.empty()) {
-        std::cout << "never reached (a path there may be broken):";
+        std::cout << "never reached"
+                  << (options.mustReachScenes ? " (a path there may be broken)" : "") << ':';
         for (const std::string& name : missed)
             std::cout << ' ' << name;
-        std::cout << std::endl;
-        return 1;
+        std::cout << '\n';
     }
-    return 0;
+    std::cout.flush();
+    return options.mustReachScenes && !missed.empty() ? 1 : 0;
 }
 
 }  // namespace tumblekin::desktop

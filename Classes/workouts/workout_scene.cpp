@@ -153,7 +153,7 @@ void WorkoutScene::countRepetition() {
     }
 }
 
-void WorkoutScene::touchUp() {
+void WorkoutScene::touchUp(const Finger& /*finger*/) {
     if (releasePending_ != 1)
         return;
     releasePending_ = 0;
@@ -321,8 +321,8 @@ void WorkoutScene::onExit() {
 
 // ---- touches ----
 
-void WorkoutScene::touchDown(Vec2 at) {
-    if (popup_->boundingBox().containsPoint(at)) {
+void WorkoutScene::touchDown(const Finger& finger) {
+    if (popup_->boundingBox().containsPoint(finger.at)) {
         director().replaceScene(FoodSelectView::scene());
     }
 }

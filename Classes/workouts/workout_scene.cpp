@@ -1,5 +1,6 @@
 #include "Classes/workouts/workout_scene.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -222,7 +223,7 @@ void WorkoutScene::Reverse_RED_Action() {
 void WorkoutScene::Workout_Counter_Action() {
     if (repetitionCounter_ == 0) {
         if (health_value > 10) {
-            energy_value += 5;
+            energy_value = std::min(energy_value + 5, kGaugeMost);
             showEnergy();
         }
         if (variant_.logsLevelComplete)

@@ -61,8 +61,4 @@ ProgressTimer* addFillingBar(Node& parent, const std::string& image, Vec2 at, in
     return parent.addChild(std::move(bar), z);
 }
 
-bool meets(const Node& a, const Node& b) {
-    return a.boundingBox().intersectsRect(b.boundingBox());
-}
-
 }  // namespace tumblekin

@@ -1,6 +1,6 @@
 #pragma once
 // The stage the care scenes share: the side panel that slides in from the left with its buttons
-// on it, the table the character stands behind, and what a dragged thing has to meet.
+// on it, and the table the character stands behind.
 
 #include <string>
 
@@ -46,8 +46,5 @@ engine::Sprite* addTable(engine::Node& scene);
 // at the design factors.
 engine::ProgressTimer* addFillingBar(engine::Node& parent, const std::string& image,
                                      engine::Vec2 at, int z = 0);
-
-// Two things meet when their boxes overlap.
-bool meets(const engine::Node& a, const engine::Node& b);
 
 }  // namespace tumblekin

@@ -2,12 +2,40 @@
 
 #include <utility>
 
-#include "Classes/care/care_stage.h"
 #include "engine/actions/actions.h"
 
 namespace tumblekin {
 
 using namespace engine;
+
+namespace {
+
+constexpr int kCarriedBottleZ = 100;
+constexpr float kShadowBack = 0.5f;
+
+}  // namespace
+
+bool meets(const Node& a, const Node& b) {
+    return a.boundingBox().intersectsRect(b.boundingBox());
+}
+
+DragRules onItsShadow(DragRules rules, Node& bottle, Node& shadow) {
+    // A bottle taken again on its way home must not get its shadow back in the hand.
+    rules.onTaken = [&shadow, taken = std::move(rules.onTaken)] {
+        shadow.stopAllActions();
+        if (taken)
+            taken();
+    };
+    rules.onCarried = [&bottle, &shadow] {
+        bottle.setZOrder(kCarriedBottleZ);
+        shadow.setVisible(false);
+    };
+    rules.onLetGo = [&bottle, &shadow] {
+        bottle.setZOrder(0);
+        shadow.runAction(Sequence::create(DelayTime::create(kShadowBack), Show::create()));
+    };
+    return rules;
+}
 
 void Draggable::create(ActivityChrome& chrome, DragRules rules) {
     chrome_ = &chrome;

@@ -9,6 +9,7 @@
 // that takes it stops whatever move it was making, so a thing grabbed on its way home stays
 // in the hand.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -52,8 +53,17 @@ struct DragRules {
     std::function<void()> onHome{};
 };
 
+// Two things meet when their boxes overlap.
+bool meets(const engine::Node& a, const engine::Node& b);
+
+// The milk bottle stands on its shadow: the shadow hides while the bottle is carried over the
+// other things (above them), and shows again half a second after it is let go, as the bottle
+// lands. Adds that to the bottle's rules.
+DragRules onItsShadow(DragRules rules, engine::Node& bottle, engine::Node& shadow);
+
 class Draggable {
   public:
+    // As the runner's state shows it: 0, 1, 2.
     enum class State { Resting, Held, Done };
     // The moves of its own (home, a flight onto the table) carry this tag.
     static constexpr int kMoveTag = 7160;
@@ -81,6 +91,7 @@ class Draggable {
 
     State state() const { return state_; }
     bool isHeld() const { return state_ == State::Held; }
+    std::int64_t shown() const { return static_cast<std::int64_t>(state_); }
 
   private:
     void hold(int touchId);

@@ -144,28 +144,14 @@ void JuiceView::EffectsCreate() {
 void JuiceView::DraggablesCreate() {
     // Let go of too early, each goes back where it came from; the cap to the table beside the
     // blender, where it was put down in step 1.
-    bottleDrag_.create(chrome(), {.parts = {{bottle_}},
-                                  .target = milkTarget_,
-                                  .home = kBottle,
-                                  .homeTime = kPutBackTime,
-                                  .offered = [this] { return step_ == 3; },
-                                  .onTaken =
-                                      [this] {
-                                          arrow_.park(kArrowAway);
-                                          bottleShadow_->stopAllActions();
-                                      },
-                                  .onCarried =
-                                      [this] {
-                                          bottle_->setZOrder(kHeldZ);
-                                          bottleShadow_->setVisible(false);
-                                      },
-                                  .onArrived = [this] { bottleOverBowl(); },
-                                  .onLetGo =
-                                      [this] {
-                                          bottleShadow_->runAction(Sequence::create(
-                                              DelayTime::create(kPutBackTime), Show::create()));
-                                          bottle_->setZOrder(0);
-                                      }});
+    bottleDrag_.create(chrome(), onItsShadow({.parts = {{bottle_}},
+                                              .target = milkTarget_,
+                                              .home = kBottle,
+                                              .homeTime = kPutBackTime,
+                                              .offered = [this] { return step_ == 3; },
+                                              .onTaken = [this] { arrow_.park(kArrowAway); },
+                                              .onArrived = [this] { bottleOverBowl(); }},
+                                             *bottle_, *bottleShadow_));
     capDrag_.create(chrome(), {.parts = {{cap_}},
                                .target = capTarget_,
                                .home = kCapAside,

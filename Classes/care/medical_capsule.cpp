@@ -43,18 +43,6 @@ constexpr std::array<Vec2, CapsuleTreatment::kCapsules> kCapsuleSlots = {{
 }};
 // clang-format on
 
-std::int64_t stage(const Draggable& d) {
-    switch (d.state()) {
-        case Draggable::State::Resting:
-            return 0;
-        case Draggable::State::Held:
-            return 1;
-        case Draggable::State::Done:
-            break;
-    }
-    return 2;
-}
-
 }  // namespace
 
 void CapsuleTreatment::create() {
@@ -231,8 +219,8 @@ void CapsuleTreatment::touchUp(const Finger& finger) {
 }
 
 void CapsuleTreatment::describe(PlayerState& out) const {
-    out.emplace_back("capsule", stage(capsuleDrag_));
-    out.emplace_back("water_glass", stage(waterDrag_));
+    out.emplace_back("capsule", capsuleDrag_.shown());
+    out.emplace_back("water_glass", waterDrag_.shown());
 }
 
 }  // namespace tumblekin

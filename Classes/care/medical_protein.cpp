@@ -23,7 +23,7 @@ using namespace medical;
 namespace {
 
 constexpr int kGlassFrontZ = 10;
-constexpr int kOverGlassZ = 100;  // the held bottle and the pouring stream
+constexpr int kOverGlassZ = 100;  // the pouring stream, over the glass
 constexpr int kFrontWhilePouringZ = 101;
 
 // Where the protein button sets the table.
@@ -56,18 +56,6 @@ constexpr float kAfterDrink = 1.0f;
 
 const char* const kPlainSpoon = "medical_protin_box_spoon.png";
 const char* const kLoadedSpoon = "medical_protin_box_spoon_with_P.png";
-
-std::int64_t stage(const Draggable& d) {
-    switch (d.state()) {
-        case Draggable::State::Resting:
-            return 0;
-        case Draggable::State::Held:
-            return 1;
-        case Draggable::State::Done:
-            break;
-    }
-    return 2;
-}
 
 }  // namespace
 
@@ -108,29 +96,16 @@ void ProteinShake::DraggablesCreate() {
                                  .takenByAnyMove = true,
                                  .onArrived = [this] { spoonOverGlass(); }});
     loadedSpoon_.finish();
-    bottleDrag_.create(chrome, {.parts = {{bottle_}},
-                                .target = room_.glassTarget,
-                                .home = kBottleHome,
-                                .homeTime = kPutBackTime,
-                                .offered = [this] { return step_ == 3; },
-                                .onTaken =
-                                    [this] {
-                                        sound().playEffect("Mixer Cap.m4a");
-                                        bottleShadow_->stopAllActions();
-                                    },
-                                .onCarried =
-                                    [this] {
-                                        bottle_->setZOrder(kOverGlassZ);
-                                        bottleShadow_->setVisible(false);
-                                    },
-                                .onArrived = [this] { bottleOverGlass(); },
-                                .onLetGo =
-                                    [this] {
-                                        bottle_->setZOrder(0);
-                                        bottleShadow_->runAction(Sequence::create(
-                                            DelayTime::create(kPutBackTime), Show::create()));
-                                    },
-                                .onHome = [this] { room_.view->Object_Put_Down_Sound(); }});
+    bottleDrag_.create(chrome,
+                       onItsShadow({.parts = {{bottle_}},
+                                    .target = room_.glassTarget,
+                                    .home = kBottleHome,
+                                    .homeTime = kPutBackTime,
+                                    .offered = [this] { return step_ == 3; },
+                                    .onTaken = [] { sound().playEffect("Mixer Cap.m4a"); },
+                                    .onArrived = [this] { bottleOverGlass(); },
+                                    .onHome = [this] { room_.view->Object_Put_Down_Sound(); }},
+                                   *bottle_, *bottleShadow_));
     // The straw, not the glass, has to reach the mouth. The milk joins the glass once poured.
     glassDrag_.create(
         chrome, {.parts = {{room_.glassFront}, {room_.glassBack}, {straw_, {0, kStrawAboveGlass}}},
@@ -340,8 +315,8 @@ void ProteinShake::describe(PlayerState& out) const {
         spoon = 3;
     out.emplace_back("protein_step", std::int64_t{step_});
     out.emplace_back("spoon", spoon);
-    out.emplace_back("milk", stage(bottleDrag_));
-    out.emplace_back("shake_glass", stage(glassDrag_));
+    out.emplace_back("milk", bottleDrag_.shown());
+    out.emplace_back("shake_glass", glassDrag_.shown());
 }
 
 }  // namespace tumblekin

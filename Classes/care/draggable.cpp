@@ -109,10 +109,6 @@ void Draggable::finish() {
     touchId_ = -1;
 }
 
-void Draggable::takeOver(int touchId) {
-    hold(touchId);
-}
-
 void Draggable::flyTo(Vec2 at, float seconds, std::function<void()> then) {
     stopMoves();
     moveAlong(at, seconds, std::move(then));

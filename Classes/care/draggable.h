@@ -84,8 +84,6 @@ class Draggable {
     void reset();
     // Out of play until the scene offers it again.
     void finish();
-    // Held at once by this finger, as if it had just taken it (the spoon loaded in the hand).
-    void takeOver(int touchId);
     // Moves it, as a whole, to `at` in `seconds`; a finger that takes it on the way stops it.
     void flyTo(engine::Vec2 at, float seconds, std::function<void()> then = {});
 

@@ -1,5 +1,5 @@
-// The placeholder asset pack that the build writes: one playable stand-in for every file of the
-// manifest, in the format the engine reads, the same bytes on every run.
+// The asset pack that the build writes: one file for every line of the manifest, in the format
+// the engine reads, the same bytes on every run (its sounds: test_sound_pack.cpp).
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -16,8 +16,7 @@
 #include "manifest.h"
 #include "particle_presets.h"
 #include "run_program.h"
-#include "sound_maker.h"
-#include "speech.h"
+#include "sound_pack.h"
 #include "temp_folder.h"
 
 namespace tumblekin {
@@ -46,32 +45,6 @@ std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     }
     return value;
-}
-
-std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
-
-// What is wrong with a WAV file, or "" when the engine's player can take it.
-std::string wavProblem(const std::string& bytes) {
-    if (bytes.size() < 46 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-        return "not RIFF/WAVE data";
-    }
-    if (littleEndian(bytes, 4, 4) + 8 != bytes.size()) {
-        return "RIFF size does not match the file";
-    }
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::uint32_t size = littleEndian(bytes, at + 4, 4);
-        if (bytes.compare(at, 4, "data") == 0) {
-            return size > 0 && at + 8 + size <= bytes.size() ? "" : "empty or cut data chunk";
-        }
-        at += 8 + size + (size % 2);
-    }
-    return "no data chunk";
 }
 
 // Every key the engine's particle parser reads.
@@ -179,14 +152,6 @@ TEST_F(PlaceholderPack, PicturesArePngsOfTheManifestSize) {
     }
 }
 
-TEST_F(PlaceholderPack, SoundsAndMusicAreWavDataUnderTheGamesNames) {
-    for (const ManifestEntry& entry : gameManifest().entries) {
-        if (entry.kind == AssetKind::Sound || entry.kind == AssetKind::Music) {
-            EXPECT_EQ(wavProblem(readFile(kPack / entry.name)), "") << entry.name;
-        }
-    }
-}
-
 TEST_F(PlaceholderPack, ParticleDefinitionsCarryEveryKeyTheEngineReads) {
     for (const ManifestEntry& entry : gameManifest().entries) {
         if (entry.kind != AssetKind::Particle) {
@@ -229,7 +194,7 @@ TEST(PlaceholderStyles, EveryHintOfTheManifestHasAPlaceholder) {
                 break;
             case AssetKind::Sound:
             case AssetKind::Music:
-                EXPECT_TRUE(placeholder::isSoundStyle(hintStyle(entry))) << entry.name;
+                EXPECT_TRUE(sound::familyOf(entry.name)) << entry.name;
                 break;
             case AssetKind::Particle:
                 EXPECT_NE(placeholder::findParticlePreset(entry.hint), nullptr) << entry.name;
@@ -238,34 +203,6 @@ TEST(PlaceholderStyles, EveryHintOfTheManifestHasAPlaceholder) {
                 break;
         }
     }
-}
-
-TEST(PlaceholderSpeech, SaysTheWordsOfTheFileName) {
-    const struct {
-        const char* file;
-        const char* words;
-    } cases[] = {
-        {"Excelent.m4a", "Excelent"},
-        {"Three_3.m4a", "Three"},
-        {"5_Five.m4a", "Five"},
-        {"Wow look at yourself__camera.m4a", "Wow look at yourself camera"},
-        {"Chewing_ Liquid product.m4a", "Chewing Liquid product"},
-        {"-rf.m4a", "rf"},  // never an option to the speech program
-        {"42.m4a", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(placeholder::spokenWords(c.file), c.words) << c.file;
-    }
-}
-
-TEST(PlaceholderSounds, WavBytesDescribeTheirSamples) {
-    const placeholder::Samples samples{0, 1000, -1000, 32767};
-    const std::string bytes = placeholder::wavBytes(samples);
-    ASSERT_EQ(wavProblem(bytes), "");
-    EXPECT_EQ(bytes.size(), 44u + 8u);
-    EXPECT_EQ(littleEndian(bytes, 24, 4), static_cast<std::uint32_t>(placeholder::kSampleRate));
-    EXPECT_EQ(littleEndian(bytes, 34, 2), 16u);
-    EXPECT_EQ(littleEndian(bytes, 48, 2), static_cast<std::uint16_t>(-1000));
 }
 
 // A manifest with the first entry of every kind and style of the game's manifest, so that a run
@@ -291,7 +228,7 @@ std::string oneOfEachStyle() {
 asset_tests::ProgramResult makeAssets(const fs::path& manifest, const fs::path& out) {
     return runProgram(TUMBLEKIN_MAKE_ASSETS,
                       {"--manifest", manifest.string(), "--out", out.string(), "--font",
-                       TUMBLEKIN_PLACEHOLDER_FONT, "--no-speech"});
+                       TUMBLEKIN_PLACEHOLDER_FONT, "--soundfont", TUMBLEKIN_SOUNDFONT});
 }
 
 TEST(PlaceholderGenerator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
@@ -340,7 +277,7 @@ TEST(PlaceholderGenerator, ReportsAnUnknownStyleAndWritesTheRest) {
     EXPECT_NE(result.output.find("line 2: odd.png: unknown image style 'hologram'"),
               std::string::npos)
         << result.output;
-    EXPECT_EQ(wavProblem(readFile(work.path() / "out" / "Wow.m4a")), "");
+    EXPECT_EQ(readFile(work.path() / "out" / "Wow.m4a").substr(0, 2), "\xff\xfb");  // MP3 data
 }
 
 }  // namespace

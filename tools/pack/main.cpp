@@ -1,28 +1,30 @@
 // tumblekin-make-assets: writes the placeholder asset pack, one stand-in file for every line of
 // the asset manifest.
 //
-//   tumblekin-make-assets --manifest assets/manifest.tsv --out DIR --font FONT.ttf [--no-speech]
+//   tumblekin-make-assets --manifest assets/manifest.tsv --out DIR --font FONT.ttf
+//                         --soundfont GM.sf2 [--jobs N]
 //
-// Images become PNGs of the manifest's size, sounds and music WAV data under the game's own file
-// names (spoken by espeak-ng when it is installed, unless --no-speech), particle definitions XML
-// property lists, fonts copies of FONT. The same manifest always gives the same bytes.
+// Images become PNGs of the manifest's size, sounds and music MP3 data under the game's own file
+// names (sound/sound_pack.h), particle definitions XML property lists, fonts copies of FONT. The
+// same manifest always gives the same bytes.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "canvas.h"
 #include "image_painter.h"
 #include "manifest.h"
 #include "particle_presets.h"
-#include "sound_maker.h"
-#include "speech.h"
+#include "sound_pack.h"
 #include "text_writer.h"
 
 namespace fs = std::filesystem;
@@ -35,11 +37,14 @@ struct Options {
     fs::path manifest;
     fs::path out;
     fs::path font;
-    bool speech = true;
+    fs::path soundfont;
+    // Sounds made at the same time: the machine's cores, but no more than eight.
+    int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 };
 
 constexpr const char* kUsage =
-    "usage: tumblekin-make-assets --manifest FILE --out DIR --font FONT.ttf [--no-speech]\n";
+    "usage: tumblekin-make-assets --manifest FILE --out DIR --font FONT.ttf --soundfont GM.sf2 "
+    "[--jobs N]\n";
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
@@ -52,14 +57,17 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.out = argv[++i];
         } else if (argument == "--font" && hasValue) {
             options.font = argv[++i];
-        } else if (argument == "--no-speech") {
-            options.speech = false;
+        } else if (argument == "--soundfont" && hasValue) {
+            options.soundfont = argv[++i];
+        } else if (argument == "--jobs" && hasValue) {
+            options.jobs = std::max(1, std::atoi(argv[++i]));
         } else {
             std::cerr << "tumblekin-make-assets: unexpected argument '" << argument << "'\n";
             return std::nullopt;
         }
     }
-    if (options.manifest.empty() || options.out.empty() || options.font.empty()) {
+    if (options.manifest.empty() || options.out.empty() || options.font.empty() ||
+        options.soundfont.empty()) {
         return std::nullopt;
     }
     return options;
@@ -99,22 +107,31 @@ class TtfSession {
 };
 
 struct Tally {
-    int images = 0, sounds = 0, spoken = 0, particles = 0, fonts = 0;
+    int images = 0, sounds = 0, particles = 0, fonts = 0;
     std::vector<std::string> problems;
 };
 
 class PackWriter {
   public:
     PackWriter(const Options& options, const std::string& fontBytes)
-        : options_(options), fontBytes_(fontBytes), text_(options.font) {
-        if (options.speech) {
-            speaker_ = Speaker::findOnPath();
-        }
-    }
+        : options_(options), fontBytes_(fontBytes), text_(options.font) {}
 
     bool fontUsable() { return text_.usable(); }
-    bool speaking() const { return speaker_.has_value(); }
     const Tally& tally() const { return tally_; }
+
+    // The sounds are made together at the end, several at a time.
+    void writeSounds() {
+        const sound::SoundPackOptions soundOptions{options_.out, options_.soundfont,
+                                                   fs::temp_directory_path(), options_.jobs};
+        const auto made = sound::writeSounds(sounds_, soundOptions);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (made[i].problem.empty()) {
+                ++tally_.sounds;
+            } else {
+                problem(sounds_[i], made[i].problem);
+            }
+        }
+    }
 
     void write(const ManifestEntry& entry) {
         switch (entry.kind) {
@@ -123,7 +140,7 @@ class PackWriter {
                 break;
             case AssetKind::Sound:
             case AssetKind::Music:
-                writeSound(entry);
+                sounds_.push_back(entry);
                 break;
             case AssetKind::Particle:
                 writeParticle(entry);
@@ -159,22 +176,6 @@ class PackWriter {
         ++tally_.images;
     }
 
-    void writeSound(const ManifestEntry& entry) {
-        if (!isSoundStyle(hintStyle(entry))) {
-            problem(entry, "unknown sound style '" + std::string(hintStyle(entry)) + "'");
-            return;
-        }
-        ++tally_.sounds;
-        if (hintStyle(entry) == "voice" && speaker_ &&
-            speaker_->speak(spokenWords(entry.name), target(entry))) {
-            ++tally_.spoken;
-            return;
-        }
-        if (!writeFile(target(entry), wavBytes(makeTone(entry)))) {
-            problem(entry, "cannot write the sound");
-        }
-    }
-
     void writeParticle(const ManifestEntry& entry) {
         const ParticlePreset* preset = findParticlePreset(entry.hint);
         if (!preset) {
@@ -200,7 +201,7 @@ class PackWriter {
     const Options& options_;
     const std::string& fontBytes_;
     TextWriter text_;
-    std::optional<Speaker> speaker_;
+    std::vector<ManifestEntry> sounds_;
     Tally tally_;
 };
 
@@ -251,13 +252,13 @@ int main(int argc, char** argv) {
     for (const ManifestEntry& entry : manifest.entries) {
         writer.write(entry);
     }
+    writer.writeSounds();
     const Tally& tally = writer.tally();
     for (const std::string& problem : tally.problems) {
         std::cerr << options->manifest.string() << ": " << problem << "\n";
     }
     std::cout << "tumblekin-make-assets: " << tally.images << " images, " << tally.sounds
-              << " sounds (" << tally.spoken << " spoken"
-              << (writer.speaking() ? "" : ", no espeak-ng") << "), " << tally.particles
+              << " sounds, " << tally.particles
               << " particle definitions, " << tally.fonts << " fonts in " << options->out.string()
               << "\n";
     return tally.problems.empty() ? 0 : 1;

@@ -42,8 +42,8 @@ std::string readFile(const fs::path& path) {
 Wave sine(double seconds, double hz, double amplitude, double phase = 0) {
     Wave wave(samplesIn(seconds));
     for (std::size_t i = 0; i < wave.size(); ++i) {
-        wave[i] = static_cast<float>(
-            amplitude * std::sin(2 * std::numbers::pi * hz * secondsOf(i) + phase));
+        wave[i] = static_cast<float>(amplitude *
+                                     std::sin(2 * std::numbers::pi * hz * secondsOf(i) + phase));
     }
     return wave;
 }
@@ -86,8 +86,8 @@ TEST(NoteText, ReadsNotesChordsRestsAndLengths) {
     const struct {
         double beat, beats;
         int pitch;
-    } expected[] = {{0, 0.5, 60}, {0.5, 0.5, 69}, {1, 1, 66}, {1, 1, 58}, {3, 1.0 / 3, 59},
-                    {10.0 / 3, 2, 76}};
+    } expected[] = {{0, 0.5, 60}, {0.5, 0.5, 69},   {1, 1, 66},
+                    {1, 1, 58},   {3, 1.0 / 3, 59}, {10.0 / 3, 2, 76}};
     ASSERT_EQ(read.notes.size(), std::size(expected));
     for (std::size_t i = 0; i < read.notes.size(); ++i) {
         EXPECT_NEAR(read.notes[i].beat, expected[i].beat, 1e-9) << i;
@@ -242,10 +242,9 @@ TEST(SoundPackFiles, AreMp3DataThatTellsDecodersWhatToTrim) {
 
 TEST(SoundPackGenerator, NamesTheSoundItHasNoRecipeForAndWritesTheRest) {
     const asset_tests::TempFolder work;
-    const fs::path manifest =
-        work.write("manifest.tsv", std::string(kManifestHeader) +
-                                       "\nMystery.m4a\tsound\t\t\tvoice\n"
-                                       "Clock_Tick.m4a\tsound\t\t\tclick\n");
+    const fs::path manifest = work.write("manifest.tsv", std::string(kManifestHeader) +
+                                                             "\nMystery.m4a\tsound\t\t\tvoice\n"
+                                                             "Clock_Tick.m4a\tsound\t\t\tclick\n");
     const auto result = asset_tests::runProgram(
         TUMBLEKIN_MAKE_ASSETS,
         {"--manifest", manifest.string(), "--out", (work.path() / "out").string(), "--font",
@@ -260,10 +259,9 @@ TEST(SoundPackGenerator, NamesTheSoundItHasNoRecipeForAndWritesTheRest) {
 
 TEST(SoundPackGenerator, WithoutItsSoundfontSaysSoAndWritesTheOtherSounds) {
     const asset_tests::TempFolder work;
-    const fs::path manifest =
-        work.write("manifest.tsv", std::string(kManifestHeader) +
-                                       "\nBG.mp3\tmusic\t\t\tmusic, loop\n"
-                                       "Wow.m4a\tsound\t\t\tvoice\n");
+    const fs::path manifest = work.write("manifest.tsv", std::string(kManifestHeader) +
+                                                             "\nBG.mp3\tmusic\t\t\tmusic, loop\n"
+                                                             "Wow.m4a\tsound\t\t\tvoice\n");
     const auto result = asset_tests::runProgram(
         TUMBLEKIN_MAKE_ASSETS,
         {"--manifest", manifest.string(), "--out", (work.path() / "out").string(), "--font",

@@ -258,8 +258,7 @@ int main(int argc, char** argv) {
         std::cerr << options->manifest.string() << ": " << problem << "\n";
     }
     std::cout << "tumblekin-make-assets: " << tally.images << " images, " << tally.sounds
-              << " sounds, " << tally.particles
-              << " particle definitions, " << tally.fonts << " fonts in " << options->out.string()
-              << "\n";
+              << " sounds, " << tally.particles << " particle definitions, " << tally.fonts
+              << " fonts in " << options->out.string() << "\n";
     return tally.problems.empty() ? 0 : 1;
 }

@@ -54,9 +54,8 @@ Wave clockTick() {
 // A referee's pea whistle: a high tone trilled by the pea, with breath.
 Wave whistle() {
     constexpr double kLength = 0.55, kHz = 2850, kTrill = 27;
-    Wave wave = toneFollowing(kLength, [](double t) {
-        return kHz + 70 * std::sin(2 * kPi * kTrill * t);
-    });
+    Wave wave =
+        toneFollowing(kLength, [](double t) { return kHz + 70 * std::sin(2 * kPi * kTrill * t); });
     for (std::size_t i = 0; i < wave.size(); ++i) {
         const double t = secondsOf(i);
         wave[i] = static_cast<float>(wave[i] * (0.7 + 0.3 * std::sin(2 * kPi * kTrill * t)));
@@ -106,8 +105,7 @@ Wave basketballRing() {
     Wave wave = sweptBand(
         kSwish, 41, [](double t) { return 3000 * std::pow(2.0, t / kSwish); }, 1.2);
     shape(wave, {{0, 0}, {0.03, 1}, {0.12, 0.7}, {kSwish, 0}});
-    mix(wave, bell(0.8, 1320, {{1, 1, 0.25}, {2.76, 0.45, 0.14}, {5.4, 0.2, 0.07}}), 0.04,
-        0.35);
+    mix(wave, bell(0.8, 1320, {{1, 1, 0.25}, {2.76, 0.45, 0.14}, {5.4, 0.2, 0.07}}), 0.04, 0.35);
     return wave;
 }
 
@@ -154,8 +152,8 @@ Wave ballMachinePop() {
 
 // A dish set down on the table: a soft thud and a ceramic clink that bounces once.
 Wave dishDrop() {
-    Wave clink = bell(0.6, 2100, {{1, 1, 0.12}, {1.58, 0.6, 0.09}, {2.46, 0.4, 0.06},
-                                  {3.7, 0.2, 0.04}});
+    Wave clink =
+        bell(0.6, 2100, {{1, 1, 0.12}, {1.58, 0.6, 0.09}, {2.46, 0.4, 0.06}, {3.7, 0.2, 0.04}});
     Wave wave = struckGlide(0.12, 140, 90, 0.04);
     mix(wave, clink, 0.003, 0.45);
     mix(wave, clink, 0.09, 0.18);
@@ -223,7 +221,7 @@ Wave burp() {
     }
     Wave wave = silence(kLength);
     for (const auto& [hz, q, level] : {std::tuple{550.0, 4.0, 1.0}, std::tuple{1100.0, 5.0, 0.6},
-                                      std::tuple{2400.0, 6.0, 0.25}}) {
+                                       std::tuple{2400.0, 6.0, 0.25}}) {
         Wave formant = buzz;
         apply(Biquad::bandpass(hz, q), formant);
         mix(wave, formant, 0, level);
@@ -264,8 +262,7 @@ Wave fruitPlops() {
 Wave pour(std::uint32_t seed, double fromHz, double toHz, double gurgle) {
     constexpr double kLength = 2.9;
     Wave wave = sweptBand(
-        kLength, seed, [=](double t) { return fromHz * std::pow(toHz / fromHz, t / kLength); },
-        5);
+        kLength, seed, [=](double t) { return fromHz * std::pow(toHz / fromHz, t / kLength); }, 5);
     Wave stream = filteredNoise(kLength, seed + 1, Biquad::lowpass(3000), Colour::Pink);
     Noise dice(seed + 2);
     double flutter = 0, target = 0;
@@ -306,27 +303,34 @@ Wave blender() {
         }
         return 1.0 + 0.02 * std::sin(2 * kPi * 5 * t);
     };
-    Wave wave = toneFollowing(kLength, [&](double t) { return 60 + 130 * speed(t); }, Shape::Saw);
+    Wave wave = toneFollowing(
+        kLength, [&](double t) { return 60 + 130 * speed(t); }, Shape::Saw);
     apply(Biquad::lowpass(1800), wave);
-    mix(wave, toneFollowing(kLength, [&](double t) { return 4 * (60 + 130 * speed(t)); }), 0,
-        0.08);
+    mix(wave, toneFollowing(kLength, [&](double t) { return 4 * (60 + 130 * speed(t)); }), 0, 0.08);
     Wave churn = filteredNoise(kLength, 181, Biquad::bandpass(900, 0.8), Colour::Pink);
     for (std::size_t i = 0; i < churn.size(); ++i) {
         const double t = secondsOf(i);
-        churn[i] = static_cast<float>(churn[i] * speed(t) * (0.7 + 0.3 * std::sin(2 * kPi * 11 * t)));
+        churn[i] =
+            static_cast<float>(churn[i] * speed(t) * (0.7 + 0.3 * std::sin(2 * kPi * 11 * t)));
     }
     mix(wave, churn, 0, 1.2);
     shape(wave, {{0, 0}, {0.05, 1}, {kLength - 0.1, 1}, {kLength, 0}});
     return wave;
 }
 
-// Drinking through a straw, for as long as the glass drains: two slurps and two gulps a turn,
-// made around the loop so that its end runs on into its start.
+// Drinking through a straw, for as long as the glass drains: two slurps and two gulps a turn
+// over the liquid's soft bubbling, made around the loop (the second slurp runs over its seam)
+// so that its end runs on into its start.
 Wave sipLoop() {
     constexpr double kTurn = 1.2;
-    Wave loop = silence(kTurn);
+    Wave loop = noise(kTurn, 190, Colour::Pink);
+    applyPeriodic(Biquad::bandpass(1200, 1), loop);
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const double turn = secondsOf(i) / kTurn;
+        loop[i] = static_cast<float>(loop[i] * (0.1 + 0.04 * std::sin(2 * kPi * 3 * turn)));
+    }
     std::uint32_t seed = 191;
-    for (const double at : {0.0, 0.6}) {
+    for (const double at : {0.25, 0.85}) {
         constexpr double kSlurp = 0.38;
         Wave slurp = sweptBand(
             kSlurp, ++seed, [](double t) { return 1500 + 1800 * t / kSlurp; }, 2.5);
@@ -358,8 +362,8 @@ Wave pedalLoop() {
     for (std::size_t i = 0; i < loop.size(); ++i) {
         const double turn = secondsOf(i) / kTurn;
         const double stroke = 0.5 - 0.5 * std::cos(2 * kPi * kStrokes * turn);
-        loop[i] = static_cast<float>(chain[i] * (0.3 + 0.5 * stroke) +
-                                     wheel[i] * (0.5 + 0.3 * stroke));
+        loop[i] =
+            static_cast<float>(chain[i] * (0.3 + 0.5 * stroke) + wheel[i] * (0.5 + 0.3 * stroke));
     }
     for (int tick = 0; tick < kTicks; ++tick) {
         const double at = kTurn * tick / kTicks;
@@ -407,9 +411,8 @@ Wave powderDrop() {
 // The syringe's plunger, at every step of the push: a short rubbery squeak.
 Wave plungerSqueeze() {
     constexpr double kLength = 0.1;
-    Wave wave = toneFollowing(kLength, [](double t) {
-        return 700 + 2500 * t + 30 * std::sin(2 * kPi * 40 * t);
-    });
+    Wave wave = toneFollowing(
+        kLength, [](double t) { return 700 + 2500 * t + 30 * std::sin(2 * kPi * 40 * t); });
     mix(wave, filteredNoise(kLength, 251, Biquad::bandpass(1500, 3)), 0, 0.3);
     shape(wave, {{0, 0}, {0.01, 1}, {0.07, 0.7}, {kLength, 0}});
     return wave;
@@ -419,7 +422,8 @@ Wave plungerSqueeze() {
 
 // A star lands in its slot: a high bell with a few sparkles about it.
 Wave starDing() {
-    Wave wave = bell(1.1, 1568, {{1, 1, 0.35}, {2.0, 0.35, 0.2}, {3.0, 0.18, 0.12}, {4.2, 0.1, 0.06}});
+    Wave wave =
+        bell(1.1, 1568, {{1, 1, 0.35}, {2.0, 0.35, 0.2}, {3.0, 0.18, 0.12}, {4.2, 0.1, 0.06}});
     Noise dice(261);
     for (int sparkle = 0; sparkle < 6; ++sparkle) {
         const double at = 0.02 + 0.08 * sparkle + 0.03 * dice.unit();

@@ -41,9 +41,8 @@ std::string festivalScript(const std::vector<SpokenLine>& lines,
         // The HTS engine takes its speaking rate from "-r"; the first one in the list counts.
         script << "(set! hts_engine_params (cons (list \"-r\" " << lines[i].speed
                << ") tumblekin_params))\n"
-               << "(utt.save.wave (utt.synth (Utterance Text " << quoted(lines[i].words)
-               << ")) " << quoted((wavFolder / (std::to_string(i) + ".wav")).string())
-               << " 'riff)\n";
+               << "(utt.save.wave (utt.synth (Utterance Text " << quoted(lines[i].words) << ")) "
+               << quoted((wavFolder / (std::to_string(i) + ".wav")).string()) << " 'riff)\n";
     }
     return script.str();
 }

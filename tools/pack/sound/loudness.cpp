@@ -11,8 +11,8 @@
 namespace tumblekin::sound {
 namespace {
 
-constexpr double kBlock = 0.4;   // seconds
-constexpr double kStep = 0.1;    // blocks overlap by three quarters
+constexpr double kBlock = 0.4;  // seconds
+constexpr double kStep = 0.1;   // blocks overlap by three quarters
 constexpr double kAbsoluteGate = -70;
 constexpr double kRelativeGate = -10;
 
@@ -94,9 +94,9 @@ double truePeakOf(const Wave& wave) {
     for (int phase = 0; phase < kPhases; ++phase) {
         for (int tap = 0; tap < kTaps; ++tap) {
             const double x = tap - (kTaps / 2 - 1) - static_cast<double>(phase) / kPhases;
-            const double sinc = x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-            const double window =
-                0.5 + 0.5 * std::cos(std::numbers::pi * x / (kTaps / 2.0 + 0.5));
+            const double sinc =
+                x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+            const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * x / (kTaps / 2.0 + 0.5));
             coefficients[phase][tap] = sinc * window;
         }
     }

@@ -41,9 +41,9 @@ std::string encode(const float* left, const float* right, std::size_t samples, i
     constexpr std::size_t kChunk = 1 << 16;
     for (std::size_t at = 0; at < samples; at += kChunk) {
         const int count = static_cast<int>(std::min(kChunk, samples - at));
-        const int written = lame_encode_buffer_ieee_float(
-            lame.get(), left + at, right ? right + at : nullptr, count, buffer.data(),
-            static_cast<int>(buffer.size()));
+        const int written =
+            lame_encode_buffer_ieee_float(lame.get(), left + at, right ? right + at : nullptr,
+                                          count, buffer.data(), static_cast<int>(buffer.size()));
         if (written < 0) {
             throw std::runtime_error("the MP3 encoder failed");
         }

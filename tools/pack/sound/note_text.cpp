@@ -141,8 +141,8 @@ ChordText readChords(std::string_view text, double beatsPerBar) {
                 read.error = problem("bad chord", symbol);
                 return false;
             }
-            read.chords.push_back({barStart + share * static_cast<double>(i), share,
-                                   (root->first + 12) % 12, tones});
+            read.chords.push_back(
+                {barStart + share * static_cast<double>(i), share, (root->first + 12) % 12, tones});
         }
         barStart += beatsPerBar;
         ++read.bars;

@@ -34,8 +34,8 @@ Wave resampleToPackRate(const Wave& wave, double fromRate) {
     std::vector<double> kernel(static_cast<std::size_t>(std::ceil(reach * kTableSteps)) + 2);
     for (std::size_t k = 0; k < kernel.size(); ++k) {
         const double distance = static_cast<double>(k) / kTableSteps;
-        kernel[k] = distance >= reach ? 0.0
-                                      : cutoff * sinc(distance * cutoff) * window(distance / reach);
+        kernel[k] =
+            distance >= reach ? 0.0 : cutoff * sinc(distance * cutoff) * window(distance / reach);
     }
     auto kernelAt = [&](double distance) {
         const double position = std::abs(distance) * kTableSteps;
@@ -48,8 +48,8 @@ Wave resampleToPackRate(const Wave& wave, double fromRate) {
     Wave out(outLength);
     for (std::size_t i = 0; i < outLength; ++i) {
         const double centre = static_cast<double>(i) * step;
-        const auto first = std::max<std::ptrdiff_t>(
-            static_cast<std::ptrdiff_t>(std::ceil(centre - reach)), 0);
+        const auto first =
+            std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(std::ceil(centre - reach)), 0);
         const auto last =
             std::min(static_cast<std::ptrdiff_t>(std::floor(centre + reach)), inLength - 1);
         double sum = 0;

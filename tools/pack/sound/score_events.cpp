@@ -121,9 +121,9 @@ PartNotes notesOf(const Score& score, const Part& part) {
 }
 
 int bendFor(double cents) {
-    return std::clamp(static_cast<int>(std::lround(kBendCentre + kBendCentre * cents /
-                                                                     kBendRangeCents)),
-                      0, 2 * kBendCentre - 1);
+    return std::clamp(
+        static_cast<int>(std::lround(kBendCentre + kBendCentre * cents / kBendRangeCents)), 0,
+        2 * kBendCentre - 1);
 }
 
 // Where events at the same moment go: a note ends before the same note is struck again, and

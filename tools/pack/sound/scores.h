@@ -21,11 +21,11 @@ struct Part {
     std::string_view text;  // notes, or a rhythm of eighths: '.' rest, '-' holds the last
     int repeat = 1;         // the text played this many times in a row
     int velocity = 90;
-    double articulation = 0.9;  // the part of its length a note sounds
-    int volume = 100;           // channel volume, 0..127
-    int pan = 64;               // 0 left, 64 centre, 127 right
-    int reverb = 40;            // reverb send, 0..127
-    double droopCents = 0;      // every note slides this far down over its length
+    double articulation = 0.9;   // the part of its length a note sounds
+    int volume = 100;            // channel volume, 0..127
+    int pan = 64;                // 0 left, 64 centre, 127 right
+    int reverb = 40;             // reverb send, 0..127
+    double droopCents = 0;       // every note slides this far down over its length
     bool vibratoOnLast = false;  // the last note swells into a vibrato
 };
 
@@ -33,8 +33,8 @@ struct Score {
     std::string_view file;
     double bpm;
     int beatsPerBar;
-    int bars;    // a loop repeats after exactly this many bars
-    bool loops;  // the background music: seamless; the jingles ring out and end
+    int bars;                 // a loop repeats after exactly this many bars
+    bool loops;               // the background music: seamless; the jingles ring out and end
     std::string_view chords;  // for Chords and Bass parts
     std::vector<Part> parts;
 };

@@ -73,7 +73,8 @@ class PackWriter {
         }
         // The speech runs in batches, one synthesiser program per batch, started first: they
         // take longest.
-        const std::size_t batches = std::min<std::size_t>(voices.size(), std::max(1, options_.jobs));
+        const std::size_t batches =
+            std::min<std::size_t>(voices.size(), std::max(1, options_.jobs));
         for (std::size_t b = 0; b < batches; ++b) {
             std::vector<std::size_t> batch;
             for (std::size_t v = b; v < voices.size(); v += batches) {
@@ -123,8 +124,8 @@ class PackWriter {
             made_[i].problem = rendering.error;
             return;
         }
-        made_[i].loudness = bringTo(rendering.music, score.loops ? kMusicLoudness : kPackLoudness,
-                                    kPeakCeiling);
+        made_[i].loudness =
+            bringTo(rendering.music, score.loops ? kMusicLoudness : kPackLoudness, kPeakCeiling);
         made_[i].seconds = secondsOf(rendering.music.size());
         write(i, encodeMp3(rendering.music, kMusicQuality));
     }

@@ -31,7 +31,7 @@ struct SoundPackOptions {
 struct MadeSound {
     std::string file;
     SoundFamily family = SoundFamily::Effect;
-    Loudness loudness;     // as written, before encoding
+    Loudness loudness;  // as written, before encoding
     double seconds = 0;
     std::size_t bytes = 0;
     std::string problem;  // empty when the file was written

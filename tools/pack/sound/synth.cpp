@@ -51,8 +51,7 @@ Wave glide(double seconds, double fromHz, double toHz, Shape shape) {
     const double ratio = toHz / fromHz;
     return toneFollowing(
         seconds,
-        [=](double t) { return fromHz * std::pow(ratio, seconds > 0 ? t / seconds : 0.0); },
-        shape);
+        [=](double t) { return fromHz * std::pow(ratio, seconds > 0 ? t / seconds : 0.0); }, shape);
 }
 
 float Noise::next() {

@@ -9,7 +9,7 @@ namespace tumblekin::sound {
 namespace {
 
 // A Scheme string literal of the text.
-std::string quoted(std::string_view text) {
+std::string schemeString(std::string_view text) {
     std::string literal = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') {
@@ -41,8 +41,8 @@ std::string festivalScript(const std::vector<SpokenLine>& lines,
         // The HTS engine takes its speaking rate from "-r"; the first one in the list counts.
         script << "(set! hts_engine_params (cons (list \"-r\" " << lines[i].speed
                << ") tumblekin_params))\n"
-               << "(utt.save.wave (utt.synth (Utterance Text " << quoted(lines[i].words) << ")) "
-               << quoted((wavFolder / (std::to_string(i) + ".wav")).string()) << " 'riff)\n";
+               << "(utt.save.wave (utt.synth (Utterance Text " << schemeString(lines[i].words) << ")) "
+               << schemeString((wavFolder / (std::to_string(i) + ".wav")).string()) << " 'riff)\n";
     }
     return script.str();
 }

@@ -118,12 +118,14 @@ class PackWriter {
 
     bool fontUsable() { return text_.usable(); }
     const Tally& tally() const { return tally_; }
+    const std::string& soundSummary() const { return soundSummary_; }
 
     // The sounds are made together at the end, several at a time.
     void writeSounds() {
-        const sound::SoundPackOptions soundOptions{options_.out, options_.soundfont,
-                                                   fs::temp_directory_path(), options_.jobs};
+        const sound::SoundPackOptions soundOptions{
+            options_.out, options_.soundfont, fs::temp_directory_path(), options_.jobs, {}};
         const auto made = sound::writeSounds(sounds_, soundOptions);
+        soundSummary_ = sound::describeSounds(made);
         for (std::size_t i = 0; i < made.size(); ++i) {
             if (made[i].problem.empty()) {
                 ++tally_.sounds;
@@ -202,6 +204,7 @@ class PackWriter {
     const std::string& fontBytes_;
     TextWriter text_;
     std::vector<ManifestEntry> sounds_;
+    std::string soundSummary_;
     Tally tally_;
 };
 
@@ -259,6 +262,7 @@ int main(int argc, char** argv) {
     }
     std::cout << "tumblekin-make-assets: " << tally.images << " images, " << tally.sounds
               << " sounds, " << tally.particles << " particle definitions, " << tally.fonts
-              << " fonts in " << options->out.string() << "\n";
+              << " fonts in " << options->out.string() << "\n"
+              << writer.soundSummary();
     return tally.problems.empty() ? 0 : 1;
 }

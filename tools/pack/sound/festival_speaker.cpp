@@ -41,8 +41,9 @@ std::string festivalScript(const std::vector<SpokenLine>& lines,
         // The HTS engine takes its speaking rate from "-r"; the first one in the list counts.
         script << "(set! hts_engine_params (cons (list \"-r\" " << lines[i].speed
                << ") tumblekin_params))\n"
-               << "(utt.save.wave (utt.synth (Utterance Text " << schemeString(lines[i].words) << ")) "
-               << schemeString((wavFolder / (std::to_string(i) + ".wav")).string()) << " 'riff)\n";
+               << "(utt.save.wave (utt.synth (Utterance Text " << schemeString(lines[i].words)
+               << ")) " << schemeString((wavFolder / (std::to_string(i) + ".wav")).string())
+               << " 'riff)\n";
     }
     return script.str();
 }

@@ -1,9 +1,12 @@
 #include "sound_pack.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <functional>
+#include <iomanip>
+#include <sstream>
 #include <thread>
 
 #include "dynamics.h"
@@ -144,9 +147,12 @@ class PackWriter {
     void write(std::size_t i, const std::string& bytes) {
         if (!writeBytes(options_.out / entries_[i].name, bytes)) {
             made_[i].problem = "cannot write the file";
-            return;
+        } else {
+            made_[i].bytes = bytes.size();
         }
-        made_[i].bytes = bytes.size();
+        if (options_.soundDone) {
+            options_.soundDone();
+        }
     }
 
     const std::vector<ManifestEntry>& entries_;
@@ -173,6 +179,36 @@ std::optional<SoundFamily> familyOf(std::string_view file) {
 std::vector<MadeSound> writeSounds(const std::vector<ManifestEntry>& entries,
                                    const SoundPackOptions& options) {
     return PackWriter(entries, options).run();
+}
+
+std::string describeSounds(const std::vector<MadeSound>& made) {
+    constexpr std::array<std::pair<SoundFamily, std::string_view>, 3> kNames{
+        {{SoundFamily::Voice, "voices"},
+         {SoundFamily::Effect, "effects"},
+         {SoundFamily::Music, "music"}}};
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1);
+    for (const auto& [family, name] : kNames) {
+        int count = 0;
+        double quietest = 0, loudest = -100, peak = -100;
+        std::size_t bytes = 0;
+        for (const MadeSound& sound : made) {
+            if (sound.family != family || !sound.problem.empty()) {
+                continue;
+            }
+            quietest = count == 0 ? sound.loudness.integrated
+                                  : std::min(quietest, sound.loudness.integrated);
+            loudest = std::max(loudest, sound.loudness.integrated);
+            peak = std::max(peak, sound.loudness.truePeak);
+            bytes += sound.bytes;
+            ++count;
+        }
+        if (count > 0) {
+            text << name << ": " << count << ", " << quietest << " to " << loudest
+                 << " LUFS, peaks up to " << peak << " dBTP, " << (bytes + 512) / 1024 << " KB\n";
+        }
+    }
+    return text.str();
 }
 
 }  // namespace tumblekin::sound

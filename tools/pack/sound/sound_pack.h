@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct SoundPackOptions {
     std::filesystem::path soundfont;  // a General MIDI soundfont for the music
     std::filesystem::path scratch;    // where the speech synthesiser writes its takes
     int jobs = 1;                     // sounds made at the same time
+    std::function<void()> soundDone;  // called (from any thread) as each sound is finished
 };
 
 struct MadeSound {
@@ -43,5 +46,9 @@ std::optional<SoundFamily> familyOf(std::string_view file);
 // Makes and writes every entry (sound and music rows), in the entries' order.
 std::vector<MadeSound> writeSounds(const std::vector<ManifestEntry>& entries,
                                    const SoundPackOptions& options);
+
+// One line a family: how many, their loudness and highest peak, their bytes
+// ("voices: 104, -18.0 to -18.0 LUFS, peaks up to -2.1 dBTP, 611 KB").
+std::string describeSounds(const std::vector<MadeSound>& made);
 
 }  // namespace tumblekin::sound

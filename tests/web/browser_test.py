@@ -393,7 +393,7 @@ class BrowserTest(unittest.TestCase):
         for name, samples in sounds:
             with self.subTest(sound=name):
                 self.assertIsNotNone(samples, 'the file has no encoder tag')
-                self.assertIsInstance(decoded[name], float, decoded[name])
+                self.assertIsInstance(decoded[name], (int, float), decoded[name])
                 # The browser cuts what the tag says: loops stay loops in the page too.
                 self.assertAlmostEqual(decoded[name], samples / 44100, delta=0.001)
 

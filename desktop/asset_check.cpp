@@ -56,6 +56,7 @@ int checkAssets(const std::filesystem::path& dir, std::string_view manifestText,
             ++missing;
         }
     }
+    present.erase(std::string(kPackCreditsFile));
     for (const std::string& name : present) {
         out << "unused: " << name << "\n";
     }

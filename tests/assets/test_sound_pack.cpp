@@ -240,15 +240,20 @@ TEST(SoundPackFiles, AreMp3DataThatTellsDecodersWhatToTrim) {
     }
 }
 
+asset_tests::ProgramResult makeSounds(const fs::path& manifest, const fs::path& out,
+                                      const fs::path& soundfont) {
+    return asset_tests::runProgram(
+        TUMBLEKIN_MAKE_ASSETS,
+        {"--manifest", manifest.string(), "--out", out.string(), "--art", TUMBLEKIN_ART_DIR,
+         "--clock-font", TUMBLEKIN_CLOCK_FONT, "--soundfont", soundfont.string()});
+}
+
 TEST(SoundPackGenerator, NamesTheSoundItHasNoRecipeForAndWritesTheRest) {
     const asset_tests::TempFolder work;
     const fs::path manifest = work.write("manifest.tsv", std::string(kManifestHeader) +
                                                              "\nMystery.m4a\tsound\t\t\tvoice\n"
                                                              "Clock_Tick.m4a\tsound\t\t\tclick\n");
-    const auto result = asset_tests::runProgram(
-        TUMBLEKIN_MAKE_ASSETS,
-        {"--manifest", manifest.string(), "--out", (work.path() / "out").string(), "--font",
-         TUMBLEKIN_PLACEHOLDER_FONT, "--soundfont", TUMBLEKIN_SOUNDFONT});
+    const auto result = makeSounds(manifest, work.path() / "out", TUMBLEKIN_SOUNDFONT);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("line 2: Mystery.m4a: no voice line, effect or score"),
               std::string::npos)
@@ -262,10 +267,7 @@ TEST(SoundPackGenerator, WithoutItsSoundfontSaysSoAndWritesTheOtherSounds) {
     const fs::path manifest = work.write("manifest.tsv", std::string(kManifestHeader) +
                                                              "\nBG.mp3\tmusic\t\t\tmusic, loop\n"
                                                              "Wow.m4a\tsound\t\t\tvoice\n");
-    const auto result = asset_tests::runProgram(
-        TUMBLEKIN_MAKE_ASSETS,
-        {"--manifest", manifest.string(), "--out", (work.path() / "out").string(), "--font",
-         TUMBLEKIN_PLACEHOLDER_FONT, "--soundfont", (work.path() / "none.sf2").string()});
+    const auto result = makeSounds(manifest, work.path() / "out", work.path() / "none.sf2");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("line 2: BG.mp3: cannot load the soundfont"), std::string::npos)
         << result.output;

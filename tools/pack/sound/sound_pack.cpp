@@ -65,13 +65,17 @@ class PackWriter {
             const std::optional<SoundFamily> family = familyOf(entries_[i].name);
             if (!family) {
                 made_[i].problem = "no voice line, effect or score of that name";
+                finished(i);
                 continue;
             }
             made_[i].family = *family;
             if (*family == SoundFamily::Voice) {
                 voices.push_back(i);
             } else {
-                tasks.push_back([this, i] { makeSynthesised(i); });
+                tasks.push_back([this, i] {
+                    makeSynthesised(i);
+                    finished(i);
+                });
             }
         }
         // The speech runs in batches, one synthesiser program per batch, started first: they
@@ -83,7 +87,12 @@ class PackWriter {
             for (std::size_t v = b; v < voices.size(); v += batches) {
                 batch.push_back(voices[v]);
             }
-            tasks.insert(tasks.begin(), [this, batch] { makeVoices(batch); });
+            tasks.insert(tasks.begin(), [this, batch] {
+                makeVoices(batch);
+                for (const std::size_t i : batch) {
+                    finished(i);
+                }
+            });
         }
         runAll(tasks, options_.jobs);
         return std::move(made_);
@@ -150,6 +159,10 @@ class PackWriter {
         } else {
             made_[i].bytes = bytes.size();
         }
+    }
+
+    // Every sound is reported done once, made or not.
+    void finished(std::size_t) const {
         if (options_.soundDone) {
             options_.soundDone();
         }

@@ -265,8 +265,8 @@ TEST(Generator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
             EXPECT_EQ(bytes, readFile(kPack / entry.name)) << entry.name;
         }
     }
-    // One progress line, not one a file.
-    EXPECT_EQ(std::count(first.output.begin(), first.output.end(), '\n'), 2) << first.output;
+    // One progress line, not one a file, the tally and the sounds' levels.
+    EXPECT_EQ(std::count(first.output.begin(), first.output.end(), '\n'), 3) << first.output;
 }
 
 TEST(Generator, RefusesABadManifestAndNamesTheLine) {

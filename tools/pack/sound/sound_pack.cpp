@@ -196,11 +196,10 @@ std::vector<MadeSound> writeSounds(const std::vector<ManifestEntry>& entries,
 
 std::string describeSounds(const std::vector<MadeSound>& made) {
     constexpr std::array<std::pair<SoundFamily, std::string_view>, 3> kNames{
-        {{SoundFamily::Voice, "voices"},
-         {SoundFamily::Effect, "effects"},
+        {{SoundFamily::Voice, "voices"}, {SoundFamily::Effect, "effects"},
          {SoundFamily::Music, "music"}}};
     std::ostringstream text;
-    text << std::fixed << std::setprecision(1);
+    text << std::fixed << std::setprecision(1) << "tumblekin-make-assets: sound levels";
     for (const auto& [family, name] : kNames) {
         int count = 0;
         double quietest = 0, loudest = -100, peak = -100;
@@ -217,10 +216,11 @@ std::string describeSounds(const std::vector<MadeSound>& made) {
             ++count;
         }
         if (count > 0) {
-            text << name << ": " << count << ", " << quietest << " to " << loudest
-                 << " LUFS, peaks up to " << peak << " dBTP, " << (bytes + 512) / 1024 << " KB\n";
+            text << "; " << count << " " << name << " " << quietest << " to " << loudest
+                 << " LUFS, peaks up to " << peak << " dBTP, " << (bytes + 512) / 1024 << " KB";
         }
     }
+    text << "\n";
     return text.str();
 }
 

@@ -47,8 +47,8 @@ std::optional<SoundFamily> familyOf(std::string_view file);
 std::vector<MadeSound> writeSounds(const std::vector<ManifestEntry>& entries,
                                    const SoundPackOptions& options);
 
-// One line a family: how many, their loudness and highest peak, their bytes
-// ("voices: 104, -18.0 to -18.0 LUFS, peaks up to -2.1 dBTP, 611 KB").
+// One line that gives for each family how many, their loudness and highest peak, their bytes
+// ("...; 104 voices -18.2 to -18.0 LUFS, peaks up to -1.0 dBTP, 905 KB; 34 effects ...").
 std::string describeSounds(const std::vector<MadeSound>& made);
 
 }  // namespace tumblekin::sound

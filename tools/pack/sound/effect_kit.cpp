@@ -10,6 +10,12 @@ Wave filteredNoise(double seconds, std::uint32_t seed, Biquad filter, Colour col
     return wave;
 }
 
+Wave noiseBurst(double seconds, std::uint32_t seed, Biquad filter, double attack, double decay) {
+    Wave wave = filteredNoise(seconds, seed, filter);
+    strike(wave, attack, decay);
+    return wave;
+}
+
 Wave sweptBand(double seconds, std::uint32_t seed, const std::function<double(double)>& hz,
                double q, Colour colour) {
     Wave wave = noise(seconds, seed, colour);
@@ -32,9 +38,7 @@ Wave struckGlide(double seconds, double fromHz, double toHz, double decay) {
 }
 
 Wave noiseClick(std::uint32_t seed, double hz, double decay) {
-    Wave wave = filteredNoise(decay * 6, seed, Biquad::bandpass(hz, 0.9));
-    strike(wave, 0.0003, decay);
-    return wave;
+    return noiseBurst(decay * 6, seed, Biquad::bandpass(hz, 0.9), 0.0003, decay);
 }
 
 Wave crunchGrains(double seconds, std::uint32_t seed, double perSecond, double lowHz,

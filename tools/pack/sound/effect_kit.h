@@ -14,6 +14,9 @@ namespace tumblekin::sound {
 Wave filteredNoise(double seconds, std::uint32_t seed, Biquad filter,
                    Colour colour = Colour::White);
 
+// A burst of filtered noise: a fast attack, then an exponential decay.
+Wave noiseBurst(double seconds, std::uint32_t seed, Biquad filter, double attack, double decay);
+
 // Noise through a band whose centre follows hz(t) (t in seconds).
 Wave sweptBand(double seconds, std::uint32_t seed, const std::function<double(double)>& hz,
                double q, Colour colour = Colour::White);

@@ -14,39 +14,38 @@ constexpr double kPi = std::numbers::pi;
 
 // ---- buttons and ticks ----
 
+// A tap's answer: a body (a gliding bloop or a struck bar) with a short burst of noise on top.
+Wave withTransient(Wave body, std::uint32_t seed, double hz, double decay, double level) {
+    mix(body, noiseClick(seed, hz, decay), 0, level);
+    return body;
+}
+
 // The title's play button: a bright bloop.
 Wave titleButton() {
-    Wave wave = struckGlide(0.12, 520, 1250, 0.03);
-    mix(wave, noiseClick(11, 3500, 0.0015), 0, 0.5);
-    return wave;
+    return withTransient(struckGlide(0.12, 520, 1250, 0.03), 11, 3500, 0.0015, 0.5);
 }
 
 // The settings panel's buttons: a soft wooden click.
 Wave panelButton() {
-    Wave wave = bell(0.08, 1450, {{1, 1, 0.012}, {2.7, 0.4, 0.006}});
-    mix(wave, noiseClick(12, 2500, 0.002), 0, 0.6);
-    return wave;
+    return withTransient(bell(0.08, 1450, {{1, 1, 0.012}, {2.7, 0.4, 0.006}}), 12, 2500, 0.002,
+                         0.6);
 }
 
 // The buttons of the play areas: a round bubble pop.
 Wave playAreaButton() {
-    Wave wave = struckGlide(0.09, 380, 900, 0.025);
-    mix(wave, noiseClick(13, 4200, 0.001), 0, 0.35);
-    return wave;
+    return withTransient(struckGlide(0.09, 380, 900, 0.025), 13, 4200, 0.001, 0.35);
 }
 
 // The settings gear of an activity: a crisp tick.
 Wave settingButton() {
-    Wave wave = bell(0.06, 2600, {{1, 1, 0.008}, {1.5, 0.5, 0.005}});
-    mix(wave, noiseClick(14, 5000, 0.001), 0, 0.5);
-    return wave;
+    return withTransient(bell(0.06, 2600, {{1, 1, 0.008}, {1.5, 0.5, 0.005}}), 14, 5000, 0.001,
+                         0.5);
 }
 
 // The sports clock, once a second: a woodblock tock.
 Wave clockTick() {
-    Wave wave = bell(0.12, 1900, {{1, 1, 0.015}, {2.3, 0.3, 0.008}});
-    mix(wave, noiseClick(15, 3000, 0.0015), 0, 0.5);
-    return wave;
+    return withTransient(bell(0.12, 1900, {{1, 1, 0.015}, {2.3, 0.3, 0.008}}), 15, 3000, 0.0015,
+                         0.5);
 }
 
 // ---- sports ----
@@ -79,8 +78,7 @@ Wave bombBlast() {
     strike(boom, 0.003, 0.35);
     Wave wave = boom;
     mix(wave, struckGlide(0.7, 90, 32, 0.2), 0, 0.9);
-    Wave crack = filteredNoise(0.05, 32, Biquad::highpass(1000));
-    strike(crack, 0.0005, 0.01);
+    const Wave crack = noiseBurst(0.05, 32, Biquad::highpass(1000), 0.0005, 0.01);
     mix(wave, crack, 0, 0.6);
     mix(wave, crunchGrains(0.7, 33, 40, 1500, 5000), 0.05, 0.25);
     fade(wave, 0, 0.2);
@@ -112,8 +110,7 @@ Wave basketballRing() {
 // A kick of a leather ball: a dull thump with a slap.
 Wave footballKick() {
     Wave wave = struckGlide(0.3, 160, 55, 0.05);
-    Wave slap = filteredNoise(0.06, 51, Biquad::bandpass(1200, 0.8));
-    strike(slap, 0.0005, 0.012);
+    const Wave slap = noiseBurst(0.06, 51, Biquad::bandpass(1200, 0.8), 0.0005, 0.012);
     mix(wave, slap, 0, 0.7);
     return wave;
 }
@@ -142,8 +139,7 @@ Wave tennisHit() {
 // The ball machine firing: a puff of air with a low "thoonk".
 Wave ballMachinePop() {
     Wave wave = struckGlide(0.2, 260, 110, 0.04);
-    Wave puff = filteredNoise(0.15, 81, Biquad::bandpass(700, 1));
-    strike(puff, 0.001, 0.03);
+    const Wave puff = noiseBurst(0.15, 81, Biquad::bandpass(700, 1), 0.001, 0.03);
     mix(wave, puff, 0, 0.8);
     return wave;
 }
@@ -249,8 +245,7 @@ Wave fruitPlops() {
     for (const auto& [at, hz] : kPlops) {
         Wave plop = bloop(hz, 0.05);
         mix(plop, struckGlide(0.06, 130, 110, 0.02), 0, 0.6);
-        Wave splash = filteredNoise(0.1, ++seed, Biquad::bandpass(2500, 1));
-        strike(splash, 0.002, 0.03);
+        const Wave splash = noiseBurst(0.1, ++seed, Biquad::bandpass(2500, 1), 0.002, 0.03);
         mix(plop, splash, 0.005, 0.3);
         mix(wave, plop, at, 0.9);
     }
@@ -379,8 +374,7 @@ Wave pedalLoop() {
 // A capsule swallowed: two gulps, the second softer.
 Wave swallow() {
     Wave wave = struckGlide(0.14, 300, 160, 0.05);
-    Wave gluck = filteredNoise(0.08, 221, Biquad::bandpass(900, 6));
-    strike(gluck, 0.001, 0.025);
+    const Wave gluck = noiseBurst(0.08, 221, Biquad::bandpass(900, 6), 0.001, 0.025);
     mix(wave, gluck, 0, 0.8);
     mix(wave, struckGlide(0.14, 220, 120, 0.05), 0.17, 0.6);
     return wave;

@@ -261,14 +261,19 @@ int main(int argc, char** argv) {
     const int threads = options->threads > 0
                             ? options->threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    pack::PictureRun pictures =
-        pack::makePictures(art, images, options->out, 1.0, threads, progress);
     PackWriter writer(*options, fonts, progress);
-    if (!picturesOnly) {
-        for (const ManifestEntry& entry : manifest.entries) {
-            writer.write(entry);
+    pack::PictureRun pictures;
+    {
+        // The sounds wait mostly on the speech synthesiser's programs: they are made while
+        // the pictures are drawn.
+        std::jthread sounds;
+        if (!picturesOnly) {
+            for (const ManifestEntry& entry : manifest.entries) {
+                writer.write(entry);
+            }
+            sounds = std::jthread([&writer, threads] { writer.writeSounds(threads); });
         }
-        writer.writeSounds(threads);
+        pictures = pack::makePictures(art, images, options->out, 1.0, threads, progress);
     }
     progress.finish();
     Tally& tally = writer.tally();

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "families.h"
 #include "kit/cairo_handles.h"
 #include "kit/paint.h"
 #include "kit/text.h"
@@ -34,13 +33,7 @@ void rope(cairo_t* cr, Studio&, const PictureRequest& request) {
     cairo_new_path(cr);
     cairo_move_to(cr, x, 0);
     cairo_line_to(cr, x, end);
-    cairo_set_line_width(cr, 9);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setSource(cr, hex("#7a5230"));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 5.5);
-    setSource(cr, hex("#d8a46a"));
-    cairo_stroke_preserve(cr);
+    tube(cr, 5.5, hex("#d8a46a"), 1.75, hex("#7a5230"));
     // The twist of the strands.
     const double dashes[] = {4, 5};
     cairo_set_dash(cr, dashes, 2, 0);

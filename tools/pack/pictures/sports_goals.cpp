@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "families.h"
 #include "kit/cairo_handles.h"
 #include "kit/paint.h"
 #include "sports_look.h"
@@ -20,6 +19,7 @@ namespace {
 const Colour kRing = hex("#ff6a3d");
 const Colour kString = hex("#ffffff");
 const Colour kPost = hex("#fbfbff");
+const Colour kPostOutline = hex("#5a5f75");
 
 // ---- the basketball hoop ----
 
@@ -56,13 +56,9 @@ void netStrings(cairo_t* cr, bool front) {
         cairo_move_to(cr, topNext.x, topNext.y);
         cairo_line_to(cr, low.x, low.y);
     }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 5);
-    setSource(cr, front ? hex("#6a6f85") : hex("#8a8fa5"));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 2.6);
-    setSource(cr, front ? kString : hex("#d7dbe8"));
-    cairo_stroke(cr);
+    // The far strings are greyer: they are in the shade of the ring.
+    tube(cr, 2.6, front ? kString : hex("#d7dbe8"), 1.2, front ? hex("#6a6f85") : hex("#8a8fa5"));
+    cairo_new_path(cr);
 }
 
 // Half of the ring: the far half (behind the ball) or the near half.
@@ -78,13 +74,7 @@ void ringHalf(cairo_t* cr, bool front) {
             cairo_arc(cr, 0, 0, 1, std::numbers::pi, 2 * std::numbers::pi);
         }
     }
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 10);
-    setSource(cr, darker(kRing, 0.5));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 6);
-    setSource(cr, front ? kRing : darker(kRing, 0.15));
-    cairo_stroke_preserve(cr);
+    tube(cr, 6, front ? kRing : darker(kRing, 0.15), 2, darker(kRing, 0.5));
     cairo_set_line_width(cr, 2);
     setSource(cr, withAlpha(palette::white, front ? 0.5 : 0.25));
     cairo_stroke(cr);
@@ -168,14 +158,7 @@ void footballGoal(cairo_t* cr, Studio&, const PictureRequest& request) {
     };
     cairo_new_path(cr);
     frame(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 14);
-    setSource(cr, hex("#5a5f75"));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 9);
-    setSource(cr, kPost);
-    cairo_stroke_preserve(cr);
+    tube(cr, 9, kPost, 2.5, kPostOutline);
     cairo_set_line_width(cr, 3);
     setSource(cr, hex("#d8dcea"));
     cairo_translate(cr, 2, 2);
@@ -200,13 +183,8 @@ void rugbyPosts(cairo_t* cr, Studio&, const PictureRequest& request) {
     }
     cairo_move_to(cr, uprights[0], crossbar);
     cairo_line_to(cr, uprights[1], crossbar);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 13);
-    setSource(cr, hex("#5a5f75"));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    setSource(cr, kPost);
-    cairo_stroke(cr);
+    tube(cr, 8, kPost, 2.5, kPostOutline);
+    cairo_new_path(cr);
     const Colour pad = sportLook(Sport::Rugby).right.shirt;
     for (const double x : uprights) {
         const Rect padding{x - 15, foot - 70, 30, 68};
@@ -259,12 +237,8 @@ void tennisNet(cairo_t* cr, Studio&, const PictureRequest& request) {
     cairo_new_path(cr);
     cairo_move_to(cr, posts[0], top);
     cairo_curve_to(cr, width * 0.3, top + sag, width * 0.7, top + sag, posts[1], top);
-    cairo_set_line_width(cr, 14);
-    setSource(cr, hex("#9aa3b8"));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 9);
-    setSource(cr, palette::white);
-    cairo_stroke(cr);
+    tube(cr, 9, palette::white, 2.5, hex("#9aa3b8"));
+    cairo_new_path(cr);
     fillShaded(
         cr, [&](cairo_t* c) { cairo_rectangle(c, width / 2 - 5, top + sag, 10, 68); },
         palette::white, shaded(2, {0, 0}, std::nullopt, 0.3, 0.1));

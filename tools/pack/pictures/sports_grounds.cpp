@@ -8,7 +8,6 @@
 #include <random>
 #include <vector>
 
-#include "families.h"
 #include "kit/cairo_handles.h"
 #include "kit/emoji.h"
 #include "kit/paint.h"
@@ -88,11 +87,7 @@ void bushes(cairo_t* cr, double top, double depth, Colour colour, unsigned seed)
         }
         cairo_rectangle(c, -10, top + 24, kWindowWidth + 20, depth);
     };
-    Shading shading;
-    shading.outline = 3;
-    shading.rim = 0.2;
-    shading.rimShift = {-3, -5};
-    fillShaded(cr, path, colour, shading);
+    fillShaded(cr, path, colour, shaded(3, {-3, -5}));
 }
 
 // Trees standing behind the far edge, on a soft hill.
@@ -141,11 +136,8 @@ void basketballGround(cairo_t* cr, Studio& studio, const SportLook& look) {
     fillVertical(cr, court, edge, kWindowHeight,
                  {{0, darker(look.ground, 0.08)}, {1, lighter(look.ground, 0.08)}});
     // The key under the hoop, in a deeper colour.
-    const auto key = [](cairo_t* c) {
-        polygon(c, {{440, 330}, {584, 330}, {612, 440}, {412, 440}});
-    };
     cairo_new_path(cr);
-    key(cr);
+    polygon(cr, {{440, 330}, {584, 330}, {612, 440}, {412, 440}});
     setSource(cr, darker(look.ground, 0.14));
     cairo_fill(cr);
     courtLine(cr, {{58, edge + 30}, {966, edge + 30}});
@@ -272,9 +264,15 @@ void sportGround(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     }
 }
 
-constexpr std::array<PictureRule, 2> kRules{{
-    {"*_Sky_IPad.png", sportSky},
-    {"*_Bg_IPad.png", sportGround},
+constexpr std::array<PictureRule, 8> kRules{{
+    {"BasketBall_Sky_IPad.png", sportSky},
+    {"FootBall_Sky_IPad.png", sportSky},
+    {"Rugby_Sky_IPad.png", sportSky},
+    {"Tennis_Sky_IPad.png", sportSky},
+    {"BasketBall_Bg_IPad.png", sportGround},
+    {"FootBall_Bg_IPad.png", sportGround},
+    {"Rugby_Bg_IPad.png", sportGround},
+    {"Tennis_Bg_IPad.png", sportGround},
 }};
 
 }  // namespace

@@ -3,6 +3,8 @@
 // how a shape is shaded.
 #pragma once
 
+#include <cairo.h>
+
 #include <optional>
 #include <span>
 
@@ -23,17 +25,17 @@ void tennisBall(cairo_t* cr, Point centre, double radius);
 
 // The kit's shading with its outline width first: where the lit face sits inside the rim, an
 // optional highlight, and the outline's own colour when it is not the fill's darker shade.
-inline Shading shaded(double outline, Point rimShift = {-3, -3},
-                      std::optional<Rect> gloss = std::nullopt, double glossAlpha = 0.3,
-                      double rim = 0.2, std::optional<Colour> outlineColour = std::nullopt) {
-    Shading shading;
-    shading.outline = outline;
-    shading.rimShift = rimShift;
-    shading.gloss = gloss;
-    shading.glossAlpha = glossAlpha;
-    shading.rim = rim;
-    shading.outlineColour = outlineColour;
-    return shading;
-}
+Shading shaded(double outline, Point rimShift = {-3, -3}, std::optional<Rect> gloss = std::nullopt,
+               double glossAlpha = 0.3, double rim = 0.2,
+               std::optional<Colour> outlineColour = std::nullopt);
+
+// Strokes the current path as a round tube `width` wide with an outline on each side (the
+// colour's darker shade unless given); the path stays for more strokes.
+void tube(cairo_t* cr, double width, Colour colour, double outline,
+          std::optional<Colour> outlineColour = std::nullopt);
+
+// A round white cartoon eye with its pupil moved by `look`.
+void cartoonEye(cairo_t* cr, Point centre, double radiusX, double radiusY, Point look, double pupil,
+                Colour rim);
 
 }  // namespace tumblekin::pack

@@ -15,7 +15,6 @@
 #include <numbers>
 #include <utility>
 
-#include "families.h"
 #include "kit/cairo_handles.h"
 #include "kit/paint.h"
 #include "rig/character.h"
@@ -138,21 +137,7 @@ void ballMachine(cairo_t* cr, Studio&, const PictureRequest&) {
     }
     // A friendly face on the front, looking where it throws.
     for (const double x : {76.0, 110.0}) {
-        cairo_new_path(cr);
-        ellipse(cr, {x, 116}, 11, 12);
-        setSource(cr, palette::white);
-        cairo_fill_preserve(cr);
-        setSource(cr, darker(body, 0.6));
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        circle(cr, {x - 3, 117}, 6);
-        setSource(cr, palette::ink);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        circle(cr, {x - 5, 114}, 2);
-        setSource(cr, palette::white);
-        cairo_fill(cr);
+        cartoonEye(cr, {x, 116}, 11, 12, {-3, 1}, 6, darker(body, 0.6));
     }
     cairo_new_path(cr);
     cairo_arc(cr, 93, 134, 10, 0.15 * kPi, 0.85 * kPi);
@@ -243,7 +228,7 @@ void catchingHands(cairo_t* cr, Studio&, const PictureRequest& request) {
     const SportLook& look = sportOf(request);
     const HandsFrame& frame = kHands[std::clamp(request.number(), 1, 2) - 1];
     fadingDown(cr, 70, 99, [&](cairo_t* c) {
-        for (const auto [palm, out] : {std::pair{frame.left, -1.0}, std::pair{frame.right, 1.0}}) {
+        for (const auto& [palm, out] : {std::pair{frame.left, -1.0}, std::pair{frame.right, 1.0}}) {
             const Point wrist{palm.x, palm.y + 12};
             const Point elbow{palm.x + out * 12, 110};
             rig::limb(c, {wrist, elbow}, 15, kSkin);
@@ -325,13 +310,8 @@ void racket(cairo_t* cr, Studio&, const PictureRequest& request) {
     cairo_move_to(cr, head.x + 14, head.y + ry - 4);
     cairo_line_to(cr, 70, 92);
     cairo_line_to(cr, head.x + 28, head.y + ry - 16);
-    cairo_set_line_width(cr, 7);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setSource(cr, darker(look.cuff, 0.55));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 4);
-    setSource(cr, look.cuff);
-    cairo_stroke(cr);
+    tube(cr, 4, look.cuff, 1.5);
+    cairo_new_path(cr);
     rig::limb(cr, {{70, 92}, {90, 114}}, 10, hex("#f4f1ff"));
     {
         SavedState strings(cr);
@@ -351,12 +331,7 @@ void racket(cairo_t* cr, Studio&, const PictureRequest& request) {
     }
     cairo_new_path(cr);
     ellipse(cr, head, rx, ry);
-    cairo_set_line_width(cr, 9);
-    setSource(cr, darker(look.cuff, 0.55));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 5.5);
-    setSource(cr, look.cuff);
-    cairo_stroke(cr);
+    tube(cr, 5.5, look.cuff, 1.75);
     cairo_new_path(cr);
     cairo_arc(cr, head.x, head.y, rx - 1, 1.1 * kPi, 1.4 * kPi);
     cairo_set_line_width(cr, 2);
@@ -364,8 +339,10 @@ void racket(cairo_t* cr, Studio&, const PictureRequest& request) {
     cairo_stroke(cr);
 }
 
-constexpr std::array<PictureRule, 6> kRules{{
-    {"*_Char#_#.png", thrower},
+constexpr std::array<PictureRule, 8> kRules{{
+    {"BasketBall_Char#_#.png", thrower},
+    {"FootBall_Char#_#.png", thrower},
+    {"Rugby_Char#_#.png", thrower},
     {"Tennis_Machine.png", ballMachine},
     {"BasketBall_Hand#.png", catchingHands},
     {"Rugby_Hand#.png", catchingHands},

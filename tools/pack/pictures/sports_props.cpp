@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "families.h"
 #include "kit/cairo_handles.h"
 #include "kit/paint.h"
 #include "sports_parts.h"
@@ -31,12 +30,9 @@ void leafPath(cairo_t* cr, Point stem, double angle, double length, double width
 
 void leaf(cairo_t* cr, Point stem, double angle, double length, Colour colour) {
     const double width = length * 0.36;
-    Shading shading;
-    shading.outline = 3;
-    shading.rim = 0.22;
-    shading.rimShift = {-2, -3};
     fillShaded(
-        cr, [&](cairo_t* c) { leafPath(c, stem, angle, length, width); }, colour, shading);
+        cr, [&](cairo_t* c) { leafPath(c, stem, angle, length, width); }, colour,
+        shaded(3, {-2, -3}, std::nullopt, 0.3, 0.22));
     // The middle vein.
     SavedState state(cr);
     cairo_translate(cr, stem.x, stem.y);
@@ -64,13 +60,7 @@ void cornerLeaves(cairo_t* cr, Studio&, const PictureRequest& request) {
     cairo_new_path(cr);
     cairo_move_to(cr, -10, 20);
     cairo_curve_to(cr, 50, 34, 110, 60, 160, 112);
-    cairo_set_line_width(cr, 13);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setSource(cr, hex("#6b4a2e"));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 7);
-    setSource(cr, hex("#9a6a40"));
-    cairo_stroke(cr);
+    tube(cr, 7, hex("#9a6a40"), 3, hex("#6b4a2e"));
     // Stems along the branch; every leaf stays inside the right and lower edges, which show.
     constexpr Leaf kLeaves[] = {
         {30, 26, 40, 50, false},   {58, 34, -15, 52, true},  {66, 38, 75, 54, false},
@@ -172,21 +162,7 @@ void catFace(cairo_t* cr, Studio&, const PictureRequest&) {
     }
     // Eyes that look towards the field.
     for (const double x : {31.0, 59.0}) {
-        cairo_new_path(cr);
-        ellipse(cr, {x, 27}, 9, 10);
-        setSource(cr, palette::white);
-        cairo_fill_preserve(cr);
-        setSource(cr, palette::ink);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        cairo_new_path(cr);
-        ellipse(cr, {x + 3, 28}, 5.5, 7);
-        setSource(cr, palette::ink);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        circle(cr, {x + 1, 25}, 2.2);
-        setSource(cr, palette::white);
-        cairo_fill(cr);
+        cartoonEye(cr, {x, 27}, 9, 10, {3, 1}, 5.5, palette::ink);
     }
     // Nose, muzzle and whiskers (mostly behind the paws).
     cairo_new_path(cr);
@@ -244,9 +220,10 @@ void catPaws(cairo_t* cr, Studio&, const PictureRequest&) {
     }
 }
 
-constexpr std::array<PictureRule, 5> kRules{{
-    {"*_Leaves.png", cornerLeaves},
-    {"*_Leaves#.png", cornerLeaves},
+constexpr std::array<PictureRule, 6> kRules{{
+    {"BasketBall_Leaves.png", cornerLeaves},
+    {"FootBall_Leaves#.png", cornerLeaves},
+    {"Rugby_Leaves#.png", cornerLeaves},
     {"Rugby_Bulding.png", clubhouse},
     {"Cat_Face.png", catFace},
     {"Cat_Hand.png", catPaws},

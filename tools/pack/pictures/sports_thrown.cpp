@@ -8,7 +8,6 @@
 #include <numbers>
 #include <random>
 
-#include "families.h"
 #include "kit/cairo_handles.h"
 #include "kit/emoji.h"
 #include "kit/paint.h"
@@ -113,13 +112,7 @@ void bomb(cairo_t* cr, Studio&, const PictureRequest& request) {
     cairo_new_path(cr);
     cairo_move_to(cr, s * 0.67, s * 0.31);
     cairo_curve_to(cr, s * 0.7, s * 0.2, s * 0.8, s * 0.26, s * 0.8, s * 0.16);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, s * 0.07);
-    setSource(cr, hex("#5a3a22"));
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, s * 0.035);
-    setSource(cr, hex("#e8c48a"));
-    cairo_stroke(cr);
+    tube(cr, s * 0.035, hex("#e8c48a"), s * 0.0175, hex("#5a3a22"));
     const Point spark{s * 0.8, s * 0.15};
     fillShaded(
         cr, [&](cairo_t* c) { star(c, spark, s * 0.15, s * 0.065, 8); }, hex("#ffe14d"),
@@ -216,9 +209,15 @@ void blast(cairo_t* cr, Studio&, const PictureRequest& request) {
     }
 }
 
-constexpr std::array<PictureRule, 3> kRules{{
-    {"*_Ball_Game.png", ball},
-    {"*_Bomb.png", bomb},
+constexpr std::array<PictureRule, 9> kRules{{
+    {"BasketBall_Ball_Game.png", ball},
+    {"FootBall_Ball_Game.png", ball},
+    {"Rugby_Ball_Game.png", ball},
+    {"Tennis_Ball_Game.png", ball},
+    {"BasketBall_Bomb.png", bomb},
+    {"FootBall_Bomb.png", bomb},
+    {"Rugby_Bomb.png", bomb},
+    {"Tennis_Bomb.png", bomb},
     {"Bomb_Animation#.png", blast},
 }};
 

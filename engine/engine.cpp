@@ -30,6 +30,14 @@ Engine::Engine(EngineConfig config)
       director_(std::make_unique<Director>(*this)) {
     events_.setClock([this] { return director_ ? director_->time() : 0.0; });
     events_.setLimit(config.keptEvents);
+    if (renderer_)
+        textures_.setLargestSide(renderer_->largestTextureSide());
+    textures_.setPictureScale(config.pictureScale);
+}
+
+void Engine::setRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+    textures_.setLargestSide(renderer_ ? renderer_->largestTextureSide() : kMaxImageSide);
 }
 
 Engine::~Engine() {

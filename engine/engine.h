@@ -36,7 +36,10 @@ struct EngineConfig {
     std::unique_ptr<SoundBackend> sound;  // null: silent
     std::unique_ptr<HostBackend> host;    // null: recording, every method present
     std::unique_ptr<Renderer> renderer;   // null: nothing is drawn
-    bool echoLog = true;                  // log lines also go to standard error
+    // Image pixels per design point of the pictures to load: 1, or 2 for the pack's 2x
+    // pictures (the host picks it from its surface's pixel density).
+    int pictureScale = 1;
+    bool echoLog = true;  // log lines also go to standard error
     // How many recent events the stream keeps for readers (tests, scripts, the page's report);
     // a window or a phone, where nobody reads them back, keeps none.
     std::size_t keptEvents = EventLog::kKeepAll;
@@ -66,7 +69,7 @@ class Engine {
     Random& effectsRandom() { return effectsRandom_; }
     NotificationCenter& notifications() { return notifications_; }
     Renderer* renderer() { return renderer_.get(); }
-    void setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+    void setRenderer(std::unique_ptr<Renderer> renderer);
     const std::string& language() const { return language_; }
     const std::filesystem::path& writableDir() const { return writableDir_; }
     const std::filesystem::path& assetDir() const { return assetDir_; }

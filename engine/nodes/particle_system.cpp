@@ -104,9 +104,7 @@ void ParticleSystem::loadTexture() {
         named =
             (std::filesystem::path(file_).parent_path() / def_.textureFileName).generic_string();
     }
-    std::error_code ec;
-    bool namedExists =
-        !named.empty() && std::filesystem::exists(current().textures().pathOf(named), ec);
+    const bool namedExists = !named.empty() && current().textures().hasPicture(named);
     if (namedExists || (def_.textureImage.empty() && !named.empty())) {
         texture_ = current().textures().load(named);  // logs once when it is broken
     } else if (!def_.textureImage.empty()) {

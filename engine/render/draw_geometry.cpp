@@ -21,6 +21,18 @@ Affine imageToTarget(const Affine& contentToTarget, Size image) {
     return contentToTarget * imageToContent;
 }
 
+Affine imageToTarget(const Affine& contentToTarget, Size content, Size pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0)
+        return imageToTarget(contentToTarget, content);
+    const Affine pixelsToContent{content.width / pixels.width,    0, 0,
+                                 -content.height / pixels.height, 0, content.height};
+    return contentToTarget * pixelsToContent;
+}
+
+float pixelsPerPoint(const Affine& m) {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
 namespace {
 
 constexpr float kTurn = 2 * kPi;

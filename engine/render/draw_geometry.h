@@ -16,6 +16,13 @@ Affine viewTransform(Size canvas, float targetWidth, float targetHeight);
 // Turns a content-to-target transform into one from image pixels (origin top left, y down) of
 // an image of the given size laid on the content rectangle (0, 0, w, h).
 Affine imageToTarget(const Affine& contentToTarget, Size image);
+// The same for an image of `pixels` stretched over a content rectangle of `content` points: a
+// picture with more pixels than points (drawn at twice the resolution) fills the same box.
+Affine imageToTarget(const Affine& contentToTarget, Size content, Size pixels);
+
+// Target pixels per design point along the longer axis of a transform (2 on a canvas drawn at
+// twice its size): text is rasterised at that density to stay sharp.
+float pixelsPerPoint(const Affine& canvasToTarget);
 
 // The part of a w x h rectangle that a radial progress timer shows, as a fan around `centre`
 // (content coordinates): the first point is the centre, then the outline from twelve o'clock

@@ -4,6 +4,7 @@
 // first use, another renderer, a lost context — a fresh copy is made and takes the old one's place.
 
 #include <memory>
+#include <string>
 
 #include "engine/resources/texture.h"
 
@@ -22,6 +23,15 @@ auto cachedGpuCopy(const Texture& texture, const std::shared_ptr<Owner>& owner, 
     fresh->generation = owner->generation;
     texture.gpu = fresh;
     return fresh->texture;
+}
+
+// Why a renderer whose textures have at most `largestSide` pixels a side cannot hold the
+// texture's picture; empty when it can. Such a picture is refused before it is decoded.
+inline std::string tooLargeFor(const Texture& texture, int largestSide) {
+    if (texture.pixelWidth() <= largestSide && texture.pixelHeight() <= largestSide)
+        return {};
+    return "larger than the " + std::to_string(largestSide) + " x " + std::to_string(largestSide) +
+           " pixels this renderer holds";
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/math.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/resources/image_file.h"  // kMaxImageSide
 
 namespace engine {
 
@@ -32,6 +33,8 @@ class Renderer {
     virtual void invalidate() = 0;
     // The surface size in pixels changed (window resized).
     virtual void setSurfaceSize(int width, int height) { (void)width, (void)height; }
+    // The largest width and height of a picture, in pixels, that the renderer can hold.
+    virtual int largestTextureSide() const { return kMaxImageSide; }
     // Waits until everything drawn so far is on the target: a driver may draw in threads of
     // its own and return at once, and a bench times the drawing, not the handing over.
     virtual void finish() {}

@@ -1,5 +1,6 @@
 #include "engine/resources/texture_cache.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -24,6 +25,10 @@ TextureCache::TextureCache(std::filesystem::path assetDir) : assetDir_(std::move
 std::shared_ptr<Texture> TextureCache::load(const std::string& name) {
     if (auto found = textures_.find(name); found != textures_.end())
         return found->second;
+    if (scale_ > 1) {
+        if (auto scaled = loadScaled(name))
+            return scaled;
+    }
     std::string reason;
     std::filesystem::path path = pathOf(name);
     std::optional<Size> size = readImageSize(path, &reason);
@@ -36,6 +41,64 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& name) {
     texture->path = std::move(path);
     texture->size = *size;
     return admit(std::move(texture));
+}
+
+bool TextureCache::hasPicture(const std::string& name) const {
+    std::error_code ec;
+    return (scale_ > 1 && std::filesystem::exists(scaledFolder(scale_) / name, ec)) ||
+           std::filesystem::exists(pathOf(name), ec);
+}
+
+void TextureCache::setPictureScale(int scale) {
+    scale = std::clamp(scale, 1, kLargestPictureScale);
+    std::error_code ec;
+    if (scale > 1 && !std::filesystem::is_directory(scaledFolder(scale), ec)) {
+        log("texture: the asset folder has no %dx pictures (%s); pictures show at 1x", scale,
+            scaledFolder(scale).c_str());
+        scale = 1;
+    }
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    // What is shown keeps its scale; the next load of a name is at the new one.
+    removeAllTextures();
+}
+
+std::shared_ptr<Texture> TextureCache::loadScaled(const std::string& name) {
+    std::filesystem::path path = scaledFolder(scale_) / name;
+    std::string reason;
+    std::optional<Size> pixels = readImageSize(path, &reason);
+    if (!pixels) {
+        reportFallback(name, reason);
+        return nullptr;
+    }
+    if (pixels->width > static_cast<float>(largestSide_) ||
+        pixels->height > static_cast<float>(largestSide_)) {
+        reportFallback(name, "its " + std::to_string(static_cast<int>(pixels->width)) + " x " +
+                                 std::to_string(static_cast<int>(pixels->height)) +
+                                 " pixels are more than the " + std::to_string(largestSide_) +
+                                 " a side the renderer holds");
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>();
+    texture->name = name;
+    texture->path = std::move(path);
+    texture->scale = static_cast<float>(scale_);
+    texture->size = {pixels->width / texture->scale, pixels->height / texture->scale};
+    if (!fitsInBudget(texture->bytes())) {
+        reportFallback(name, "its " + sizeText(texture->bytes()) +
+                                 " of pixels would pass the budget of " + sizeText(budget_) +
+                                 " for pictures in memory");
+        return nullptr;
+    }
+    keep(texture);
+    return texture;
+}
+
+void TextureCache::reportFallback(const std::string& name, const std::string& reason) {
+    if (!reportedFallbacks_.insert(name).second)
+        return;
+    log("texture: '%s' shows at 1x (its %dx picture: %s)", name.c_str(), scale_, reason.c_str());
 }
 
 std::shared_ptr<Texture> TextureCache::addEncoded(const std::string& key,

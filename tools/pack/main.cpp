@@ -3,14 +3,15 @@
 //
 //   tumblekin-make-assets --manifest assets/manifest.tsv --out DIR --art tools/pack/art
 //                         --clock-font DSEG7.ttf [--soundfont GM.sf2] [--only PATTERN]
-//                         [--threads N] [--sheets DIR]
+//                         [--threads N] [--sheets DIR] [--scales 1,2]
 //
 // Images are drawn by the registry's painters (tools/pack/pictures/) at exactly the manifest's
-// size and written as optimised PNGs; sounds and music are voiced, synthesised and played from
-// notes (sound/sound_pack.h) and written as MP3 data under the game's own names, particle
-// definitions XML property lists, fonts the pack's fonts under the game's names. The same manifest
-// always gives the same bytes. --only draws just the pictures whose names match a registry pattern
-// (for a painter at work); --sheets writes the contact sheets of the pack afterwards.
+// size and written as optimised PNGs, and drawn again at twice the size into DIR/2x/ for screens
+// of twice the density (--scales 1 draws only the first); sounds and music are voiced, synthesised
+// and played from notes (sound/sound_pack.h) and written as MP3 data under the game's own names,
+// particle definitions XML property lists, fonts the pack's fonts under the game's names. The same
+// manifest always gives the same bytes. --only draws just the pictures whose names match a registry
+// pattern (for a painter at work); --sheets writes the contact sheets of the pack afterwards.
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 
 #include "contact_sheet.h"
 #include "credits.h"
+#include "engine/resources/picture_scale.h"
 #include "font_files.h"
 #include "manifest.h"
 #include "particle_presets.h"
@@ -50,12 +52,32 @@ struct Options {
     std::string only;
     fs::path soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";  // Debian fluid-soundfont-gm
     int threads = 0;                                              // 0: one a core
+    std::vector<int> scales{std::begin(engine::kPictureScales), std::end(engine::kPictureScales)};
 };
 
 constexpr const char* kUsage =
     "usage: tumblekin-make-assets --manifest FILE --out DIR --art DIR --clock-font FONT.ttf\n"
     "                             [--soundfont GM.sf2] [--only PATTERN] [--threads N]\n"
-    "                             [--sheets DIR]\n";
+    "                             [--sheets DIR] [--scales 1,2]\n";
+
+// The picture scales of a list like "1,2", in order; empty when it names a scale the pack is not
+// drawn at, or one twice.
+std::vector<int> readScales(const std::string& list) {
+    std::vector<int> scales;
+    std::istringstream items(list);
+    for (std::string item; std::getline(items, item, ',');) {
+        const auto* known =
+            std::find_if(std::begin(engine::kPictureScales), std::end(engine::kPictureScales),
+                         [&item](int scale) { return item == std::to_string(scale); });
+        if (known == std::end(engine::kPictureScales) ||
+            std::find(scales.begin(), scales.end(), *known) != scales.end()) {
+            return {};
+        }
+        scales.push_back(*known);
+    }
+    std::sort(scales.begin(), scales.end());
+    return scales;
+}
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
@@ -78,6 +100,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.threads = std::max(1, std::atoi(argv[++i]));
         } else if (argument == "--soundfont" && hasValue) {
             options.soundfont = argv[++i];
+        } else if (argument == "--scales" && hasValue) {
+            options.scales = readScales(argv[++i]);
+            if (options.scales.empty()) {
+                std::cerr << "tumblekin-make-assets: --scales takes 1, 2 or 1,2\n";
+                return std::nullopt;
+            }
         } else {
             std::cerr << "tumblekin-make-assets: unexpected argument '" << argument << "'\n";
             return std::nullopt;
@@ -247,16 +275,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    std::error_code error;
-    fs::create_directories(options->out, error);
-    if (error) {
-        std::cerr << "tumblekin-make-assets: cannot make " << options->out << ": "
-                  << error.message() << "\n";
-        return 2;
+    for (const int scale : options->scales) {
+        std::error_code error;
+        const fs::path folder = options->out / engine::pictureFolder(scale);
+        fs::create_directories(folder, error);
+        if (error) {
+            std::cerr << "tumblekin-make-assets: cannot make " << folder << ": " << error.message()
+                      << "\n";
+            return 2;
+        }
     }
     const std::vector<const ManifestEntry*> images = picturesToDraw(manifest, options->only);
     const bool picturesOnly = !options->only.empty();
-    Progress progress(std::cerr, isatty(STDERR_FILENO) != 0, static_cast<int>(images.size()),
+    Progress progress(std::cerr, isatty(STDERR_FILENO) != 0,
+                      static_cast<int>(images.size() * options->scales.size()),
                       picturesOnly ? 0 : soundCount(manifest));
     const int threads = options->threads > 0
                             ? options->threads
@@ -273,7 +305,8 @@ int main(int argc, char** argv) {
             }
             sounds = std::jthread([&writer, threads] { writer.writeSounds(threads); });
         }
-        pictures = pack::makePictures(art, images, options->out, 1.0, threads, progress);
+        pictures =
+            pack::makePictures(art, images, options->out, options->scales, threads, progress);
     }
     progress.finish();
     Tally& tally = writer.tally();

@@ -2,11 +2,13 @@
 
 #include <omp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <thread>
 
+#include "engine/resources/picture_scale.h"
 #include "png_writer.h"
 
 namespace tumblekin::pack {
@@ -60,29 +62,31 @@ PaintedPicture paintPicture(Studio& studio, const ManifestEntry& entry, double s
 }
 
 PictureRun makePictures(const ArtFolder& art, const std::vector<const ManifestEntry*>& images,
-                        const std::filesystem::path& folder, double scale, int threads,
+                        const std::filesystem::path& pack, std::span<const int> scales, int threads,
                         Progress& progress) {
-    std::vector<std::string> problems(images.size());
+    // One job a picture at a scale, the scales of a picture side by side: a 2x picture is four
+    // times the work of its 1x one, and the workers share them out as they come.
+    const std::size_t jobs = images.size() * scales.size();
+    std::vector<std::string> problems(jobs);
     std::vector<std::set<std::string>> emoji(static_cast<std::size_t>(threads));
     std::atomic<std::size_t> next{0};
-    std::atomic<int> written{0};
     const auto work = [&](std::size_t worker) {
         // Each picture is quantised on the thread that drew it, alone: the quantiser's own
         // threads would make its result depend on their timing.
         omp_set_num_threads(1);
         Studio studio(art);
-        for (std::size_t i = next++; i < images.size(); i = next++) {
-            const ManifestEntry& entry = *images[i];
+        for (std::size_t job = next++; job < jobs; job = next++) {
+            const ManifestEntry& entry = *images[job / scales.size()];
+            const int scale = scales[job % scales.size()];
             const PaintedPicture painted = paintPicture(studio, entry, scale, pictureFamilies());
             if (painted.image) {
-                const PngResult png = writeOptimisedPng(painted.image.get(), folder / entry.name);
-                if (png.ok) {
-                    ++written;
-                } else {
-                    problems[i] = "cannot write the PNG: " + png.error;
+                const PngResult png = writeOptimisedPng(
+                    painted.image.get(), pack / engine::pictureFolder(scale) / entry.name);
+                if (!png.ok) {
+                    problems[job] = "cannot write the PNG: " + png.error;
                 }
             } else {
-                problems[i] = painted.problem;
+                problems[job] = painted.problem;
             }
             progress.pictureDone();
         }
@@ -95,11 +99,15 @@ PictureRun makePictures(const ArtFolder& art, const std::vector<const ManifestEn
     work(0);
     workers.clear();
     PictureRun run;
-    run.written = written;
     for (std::size_t i = 0; i < images.size(); ++i) {
-        if (!problems[i].empty()) {
+        const auto first = problems.begin() + static_cast<std::ptrdiff_t>(i * scales.size());
+        const auto problem = std::find_if(first, first + static_cast<std::ptrdiff_t>(scales.size()),
+                                          [](const std::string& p) { return !p.empty(); });
+        if (problem == first + static_cast<std::ptrdiff_t>(scales.size())) {
+            ++run.written;
+        } else {
             run.problems.push_back("line " + std::to_string(images[i]->line) + ": " +
-                                   images[i]->name + ": " + problems[i]);
+                                   images[i]->name + ": " + *problem);
         }
     }
     for (const auto& used : emoji) {

@@ -1,5 +1,6 @@
-// Paints the image rows of the manifest with the registry's drawings, at a scale (1 for the
-// pack the game loads today), and writes them as optimised PNGs, on several threads.
+// Paints the image rows of the manifest with the registry's drawings, at each of the pack's
+// scales (the same drawing in design points, at 1x in the pack's folder and at 2x in its folder
+// "2x"), and writes them as optimised PNGs, on several threads.
 #pragma once
 
 #include <filesystem>
@@ -31,9 +32,11 @@ struct PictureRun {
     int written = 0;
 };
 
-// Paints and writes every image entry into folder with `threads` workers.
+// Paints and writes every image entry at every scale into the pack's folder for that scale
+// (engine::pictureFolder) with `threads` workers. An entry counts as written once it is written
+// at every scale; a problem is reported once an entry, at the first scale it shows at.
 PictureRun makePictures(const ArtFolder& art, const std::vector<const ManifestEntry*>& images,
-                        const std::filesystem::path& folder, double scale, int threads,
+                        const std::filesystem::path& pack, std::span<const int> scales, int threads,
                         Progress& progress);
 
 }  // namespace tumblekin::pack

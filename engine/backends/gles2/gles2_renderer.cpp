@@ -71,6 +71,10 @@ void Gles2Renderer::setSurfaceSize(int width, int height) {
     height_ = height;
 }
 
+int Gles2Renderer::largestTextureSide() const {
+    return textures_.largestSide();
+}
+
 void Gles2Renderer::finish() {
     glFinish();
 }
@@ -163,8 +167,9 @@ void Gles2Renderer::draw(const SpriteDraw& sprite, const Affine& view) {
     GLuint texture = textures_.textureFor(*sprite.texture);
     if (texture == 0)
         return;
-    TexturedQuad quad = imageQuad(imageToTarget(view * sprite.transform, sprite.size), sprite.size,
-                                  sprite.color, sprite.flipX, sprite.flipY);
+    const Size pixels = sprite.texture->pixels();
+    TexturedQuad quad = imageQuad(imageToTarget(view * sprite.transform, sprite.size, pixels),
+                                  pixels, sprite.color, sprite.flipX, sprite.flipY);
     batch_.addFan(texture, blendModeOf(sprite.blend), quad);
 }
 
@@ -179,8 +184,8 @@ void Gles2Renderer::draw(const ProgressDraw& progress, const Affine& view) {
         batch_.addFan(texture, blendModeOf(progress.sprite.blend), fan);
 }
 
-const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& text) {
-    auto key = std::make_pair(layoutKey(text.lines), fontPixels(text.fontSize));
+const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& text, float fontSize) {
+    auto key = std::make_pair(layoutKey(text.lines), fontPixels(fontSize));
     if (auto found = texts_.find(key); found != texts_.end())
         return found->second.texture ? &found->second : nullptr;
     if (texts_.size() >= kMaxTexts) {
@@ -188,7 +193,7 @@ const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& tex
         dropTextTextures(true);
     }
     TextTexture made;
-    if (std::optional<Image> image = fonts_.render(text.lines, text.fontSize)) {
+    if (std::optional<Image> image = fonts_.render(text.lines, fontSize)) {
         made.texture = uploadTexture(*image, smooth_);
         made.width = image->width;
         made.height = image->height;
@@ -200,15 +205,21 @@ const Gles2Renderer::TextTexture* Gles2Renderer::textTexture(const TextDraw& tex
 void Gles2Renderer::draw(const TextDraw& text, const Affine& view) {
     if (text.lines.empty() || text.color.a == 0)
         return;
-    const TextTexture* made = textTexture(text);
+    // Rasterised at the target's density, so a canvas drawn at twice its size gets glyphs of
+    // twice the pixels, not stretched ones.
+    const float density = pixelsPerPoint(view);
+    if (!(density > 0))
+        return;
+    const TextTexture* made = textTexture(text, text.fontSize * density);
     if (made == nullptr)
         return;
-    Size image{static_cast<float>(made->width), static_cast<float>(made->height)};
+    const Size pixels{static_cast<float>(made->width), static_cast<float>(made->height)};
+    const Size points{pixels.width / density, pixels.height / density};
     // The drawn text sits in the middle of the label's content rectangle.
     Affine centred{
-        1, 0, 0, 1, (text.size.width - image.width) / 2, (text.size.height - image.height) / 2};
-    TexturedQuad quad = imageQuad(imageToTarget(view * text.transform * centred, image), image,
-                                  text.color, false, false);
+        1, 0, 0, 1, (text.size.width - points.width) / 2, (text.size.height - points.height) / 2};
+    TexturedQuad quad = imageQuad(imageToTarget(view * text.transform * centred, points, pixels),
+                                  pixels, text.color, false, false);
     batch_.addFan(made->texture, BlendMode::Alpha, quad);
 }
 

@@ -48,6 +48,7 @@ class Gles2Renderer : public Renderer {
     std::optional<Size> measureText(const std::vector<TextLine>& lines, float size) override;
     void invalidate() override;
     void setSurfaceSize(int width, int height) override;
+    int largestTextureSide() const override;
     void finish() override;
 
     // The draw calls of the last frame or capture.
@@ -67,7 +68,8 @@ class Gles2Renderer : public Renderer {
     void draw(const ProgressDraw& progress, const Affine& view);
     void draw(const TextDraw& text, const Affine& view);
     void draw(const ParticlesDraw& particles, const Affine& view);
-    const TextTexture* textTexture(const TextDraw& text);
+    // The texture of a text rasterised at `fontSize` pixels.
+    const TextTexture* textTexture(const TextDraw& text, float fontSize);
     void dropTextTextures(bool contextAlive);
 
     int width_, height_;

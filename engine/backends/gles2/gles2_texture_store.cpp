@@ -1,5 +1,7 @@
 #include "engine/backends/gles2/gles2_texture_store.h"
 
+#include <algorithm>
+
 #include "engine/render/gpu_copy.h"
 #include "engine/resources/png_codec.h"
 #include "engine/services/log.h"
@@ -23,6 +25,14 @@ struct GpuCopy {
     }
 };
 
+// The context's largest texture side, within the engine's own limit; the engine's limit when
+// no context answers.
+int contextLargestSide() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side > 0 ? std::min(static_cast<int>(side), kMaxImageSide) : kMaxImageSide;
+}
+
 }  // namespace
 
 GLuint uploadTexture(const Image& image, bool smooth) {
@@ -41,7 +51,7 @@ GLuint uploadTexture(const Image& image, bool smooth) {
 }
 
 Gles2TextureStore::Gles2TextureStore(bool smooth)
-    : owner_(std::make_shared<Owner>()), smooth_(smooth) {}
+    : owner_(std::make_shared<Owner>()), smooth_(smooth), largestSide_(contextLargestSide()) {}
 
 Gles2TextureStore::~Gles2TextureStore() = default;
 
@@ -50,14 +60,23 @@ GLuint Gles2TextureStore::textureFor(const Texture& texture) {
 }
 
 GLuint Gles2TextureStore::decode(const Texture& texture) {
+    // Refused before decoding: the context would not take the pixels.
+    if (const std::string tooLarge = tooLargeFor(texture, largestSide_); !tooLarge.empty()) {
+        report(texture, tooLarge);
+        return 0;
+    }
     std::string why;
     std::optional<Image> image = decodeTexture(texture, &why);
     if (!image) {
-        if (reported_.insert(texture.name).second)
-            log("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
+        report(texture, why);
         return 0;
     }
     return uploadTexture(*image, smooth_);
+}
+
+void Gles2TextureStore::report(const Texture& texture, const std::string& why) {
+    if (reported_.insert(texture.name).second)
+        log("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
 }
 
 }  // namespace engine::gles2

@@ -3,7 +3,8 @@
 // image file (or the in-memory bytes) with libpng on first use and kept in Texture::gpu. When
 // the context is lost, invalidate() makes every copy stale: stale copies are never reused and
 // never deleted (their names belong to a dead context); each texture is uploaded again on its
-// next use. An image that cannot be decoded is reported once and draws nothing.
+// next use. An image that cannot be decoded, or is larger than the context holds, is reported
+// once and draws nothing.
 
 #include <GLES2/gl2.h>
 
@@ -31,6 +32,8 @@ class Gles2TextureStore {
     GLuint textureFor(const Texture& texture);
     // Every copy made so far is stale (the rendering context was lost).
     void invalidate() { ++owner_->generation; }
+    // The largest picture side, in pixels, the context holds (asked of it when the store is made).
+    int largestSide() const { return largestSide_; }
 
     // Who made a copy and in which context: copies outliving their store, or made before the
     // context was lost, are not deleted.
@@ -40,8 +43,10 @@ class Gles2TextureStore {
 
   private:
     GLuint decode(const Texture& texture);
+    void report(const Texture& texture, const std::string& why);
     std::shared_ptr<Owner> owner_;
     bool smooth_;
+    int largestSide_;
     std::set<std::string> reported_;
 };
 

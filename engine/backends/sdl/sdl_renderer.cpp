@@ -151,6 +151,10 @@ void SdlRenderer::invalidate() {
     texts_->clearTexts();
 }
 
+int SdlRenderer::largestTextureSide() const {
+    return textures_->largestSide();
+}
+
 void SdlRenderer::finish() {
     // Reading a pixel back waits for everything drawn before it.
     SDL_Rect one{0, 0, 1, 1};
@@ -298,14 +302,16 @@ void SdlRenderer::drawSprite(const SpriteDraw& sprite, const Affine& view) {
     SDL_Texture* texture = textureFor(*sprite.texture);
     if (texture == nullptr)
         return;
+    const Size pixels = sprite.texture->pixels();
     drawImage(texture, blendModeFor(sprite.blend),
-              imageToTarget(view * sprite.transform, sprite.size), sprite.size, sprite.color,
+              imageToTarget(view * sprite.transform, sprite.size, pixels), pixels, sprite.color,
               sprite.flipX, sprite.flipY);
 }
 
 void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view) {
     const SpriteDraw& sprite = progress.sprite;
-    if (tooStretched(imageToTarget(view * sprite.transform, sprite.size)))
+    if (!sprite.texture ||
+        tooStretched(imageToTarget(view * sprite.transform, sprite.size, sprite.texture->pixels())))
         return;
     std::vector<TexturedVertex> fan = progressFan(progress, view);
     if (fan.empty())
@@ -317,16 +323,22 @@ void SdlRenderer::drawProgress(const ProgressDraw& progress, const Affine& view)
 }
 
 void SdlRenderer::drawText(const TextDraw& text, const Affine& view) {
-    const SdlTextCache::Text* made = texts_->text(text.lines, text.fontSize);
+    // Rasterised at the target's density, so a canvas drawn at twice its size gets glyphs of
+    // twice the pixels, not stretched ones.
+    const float density = pixelsPerPoint(view);
+    if (!(density > 0))
+        return;
+    const SdlTextCache::Text* made = texts_->text(text.lines, text.fontSize * density);
     if (made == nullptr)
         return;
-    Size image{static_cast<float>(made->width), static_cast<float>(made->height)};
+    const Size pixels{static_cast<float>(made->width), static_cast<float>(made->height)};
+    const Size points{pixels.width / density, pixels.height / density};
     // The rendered text sits in the middle of the label's content rectangle.
     Affine centred{
-        1, 0, 0, 1, (text.size.width - image.width) / 2, (text.size.height - image.height) / 2};
+        1, 0, 0, 1, (text.size.width - points.width) / 2, (text.size.height - points.height) / 2};
     drawImage(made->texture, SDL_BLENDMODE_BLEND,
-              imageToTarget(view * text.transform * centred, image), image, text.color, false,
-              false);
+              imageToTarget(view * text.transform * centred, points, pixels), pixels, text.color,
+              false, false);
 }
 
 void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& view) {
@@ -336,7 +348,8 @@ void SdlRenderer::drawParticles(const ParticlesDraw& particles, const Affine& vi
     if (texture == nullptr)
         return;
     // One batch for the whole system: a quad per particle, turned clockwise by its rotation.
-    const float texels = std::max(particles.texture->size.width, particles.texture->size.height);
+    const float texels = static_cast<float>(
+        std::max(particles.texture->pixelWidth(), particles.texture->pixelHeight()));
     const float stretch = std::max(std::fabs(view.a), std::fabs(view.d));
     std::vector<TexturedQuad> quads;
     quads.reserve(particles.particles.size());

@@ -41,6 +41,7 @@ class SdlRenderer : public Renderer {
     bool savePng(const Image& image, const std::filesystem::path& path) override;
     std::optional<Size> measureText(const std::vector<TextLine>& lines, float size) override;
     void invalidate() override;
+    int largestTextureSide() const override;
     void finish() override;
 
     // SDL's name of the renderer in use ("software", "opengl", ...).

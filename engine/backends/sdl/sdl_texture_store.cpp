@@ -34,7 +34,7 @@ void report(const Texture& texture, const std::string& why) {
 }
 
 // The largest side the renderer takes; SDL's software renderer names none.
-int largestSide(SDL_Renderer* renderer) {
+int largestSideOf(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0)
         return kMaxImageSide;
@@ -47,7 +47,7 @@ int largestSide(SDL_Renderer* renderer) {
 SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, bool smooth)
     : owner_(std::make_shared<Owner>(Owner{renderer, 0})),
       smooth_(smooth),
-      largestSide_(largestSide(renderer)) {}
+      largestSide_(largestSideOf(renderer)) {}
 
 SdlTextureStore::~SdlTextureStore() = default;
 
@@ -57,9 +57,8 @@ SDL_Texture* SdlTextureStore::textureFor(const Texture& texture) {
 
 SDL_Texture* SdlTextureStore::decode(const Texture& texture) const {
     // Refused before decoding: the pixels could never be uploaded.
-    if (texture.size.width > largestSide_ || texture.size.height > largestSide_) {
-        report(texture, "larger than the " + std::to_string(largestSide_) + " x " +
-                            std::to_string(largestSide_) + " pixels this renderer holds");
+    if (const std::string tooLarge = tooLargeFor(texture, largestSide_); !tooLarge.empty()) {
+        report(texture, tooLarge);
         return nullptr;
     }
     std::string why;

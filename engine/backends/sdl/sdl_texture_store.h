@@ -24,6 +24,8 @@ class SdlTextureStore {
     SDL_Texture* textureFor(const Texture& texture);
     // Every copy made so far is stale (the rendering context was lost).
     void invalidate() { ++owner_->generation; }
+    // The largest picture side, in pixels, the renderer holds.
+    int largestSide() const { return largestSide_; }
 
     // Who made a copy: copies outliving their store (or made by another) are never reused, and
     // never destroyed once the SDL renderer that owns them is gone.

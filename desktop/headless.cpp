@@ -35,7 +35,12 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 }  // namespace
 
 HeadlessGame::HeadlessGame(const Options& options)
-    : sdl_(SDL_INIT_VIDEO, true), launch_{options.trackingId}, out_(options.out) {}
+    : sdl_(SDL_INIT_VIDEO, true),
+      launch_{options.trackingId},
+      out_(options.out),
+      scale_(options.scale.value_or(1)),
+      surfaceWidth_(kSurfaceWidth * scale_),
+      surfaceHeight_(kSurfaceHeight * scale_) {}
 
 HeadlessGame::~HeadlessGame() {
     engine_.reset();
@@ -61,7 +66,8 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::o
     std::error_code ec;
     std::filesystem::create_directories(writable, ec);
 
-    Drawing drawing = drawingOffscreen(options.renderer, kSurfaceWidth, kSurfaceHeight, &error);
+    Drawing drawing =
+        drawingOffscreen(options.renderer, game->surfaceWidth_, game->surfaceHeight_, &error);
     if (!drawing.renderer)
         return nullptr;
     game->drawingContext_ = drawing.context;
@@ -71,6 +77,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::o
     config.seed = options.seed.value_or(1);
     config.language = options.language;
     config.renderer = std::move(drawing.renderer);
+    config.pictureScale = game->scale_;
     config.host = std::make_unique<DesktopHostBackend>(
         DesktopHostSettings{writable, options.hostMissing, &hostOut, nullptr, nullptr});
     config.echoLog = false;  // log lines are in the `events` output
@@ -78,12 +85,12 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::o
     // Sound stays silent: handles are then the same on every machine, with or without a device.
 
     game->engine_ = std::make_unique<engine::Engine>(std::move(config));
-    startGame(kSurfaceWidth, kSurfaceHeight, game->launch_, options.banner);
+    startGame(game->surfaceWidth_, game->surfaceHeight_, game->launch_, options.banner);
     return game;
 }
 
 RunnerSettings HeadlessGame::runnerSettings(const std::filesystem::path& scriptName) const {
-    return RunnerSettings{scriptName, out_, launch_, kSurfaceWidth, kSurfaceHeight};
+    return RunnerSettings{scriptName, out_, launch_, surfaceWidth_, surfaceHeight_};
 }
 
 int runHeadless(const Options& options) {

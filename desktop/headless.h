@@ -1,6 +1,7 @@
 #pragma once
 // `tumblekin --headless --script FILE`: the game started as the host starts it, on an offscreen
-// software surface of 1024 x 768, played by a script in simulated time.
+// software surface of 1024 x 768 (2048 x 1536 with the 2x pictures, --scale 2), played by a
+// script in simulated time.
 //
 // Exit status: 0 when every command ran and every expectation held; 1 when one failed (the
 // message, with its line number, goes to standard error); 2 when the script does not parse
@@ -25,6 +26,7 @@ int runHeadless(const Options& options);
 // writing its lines to `hostOut`, silent sound, and the start entry called once.
 class HeadlessGame {
   public:
+    // The surface at picture scale 1; at 2 it has twice the pixels each way.
     static constexpr int kSurfaceWidth = 1024;
     static constexpr int kSurfaceHeight = 768;
 
@@ -48,6 +50,8 @@ class HeadlessGame {
     std::filesystem::path scratch_;  // removed with the game; empty when --writable was given
     LaunchSettings launch_;
     std::filesystem::path out_;
+    int scale_;
+    int surfaceWidth_, surfaceHeight_;
     std::shared_ptr<void>
         drawingContext_;  // the GL context, when there is one: outlives the engine
     std::unique_ptr<engine::Engine> engine_;

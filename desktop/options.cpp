@@ -1,10 +1,12 @@
 #include "desktop/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
 
 #include "desktop/script.h"
+#include "engine/resources/picture_scale.h"
 #include "engine/services/language.h"
 
 namespace tumblekin::desktop {
@@ -74,6 +76,7 @@ std::string usage() {
            "            [options]\n"
            "  tumblekin --bench N [--frames F]\n"
            "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
+           "  (window, headless and monkey: --scale 1|2, the pictures at 1x or 2x)\n"
            "  tumblekin --check-assets DIR\n";
 }
 
@@ -120,7 +123,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             "--assets",        "--seed",     "--lang",         "--banner",   "--window",
             "--tracking-id",   "--writable", "--script",       "--out",      "--host-missing",
             "--bench",         "--frames",   "--check-assets", "--renderer", "--monkey",
-            "--expect-scenes", "--scenes"};
+            "--expect-scenes", "--scenes",   "--scale"};
         if (kTakesValue.count(flag) == 0)
             return fail("unknown option");
         auto v = value();
@@ -181,6 +184,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             } else {
                 return fail("'" + *v + "' is not a renderer (sdl or gles2)");
             }
+        } else if (flag == "--scale") {
+            int scale = 0;
+            if (!readNumber(*v, scale) || std::ranges::find(engine::kPictureScales, scale) ==
+                                              std::end(engine::kPictureScales))
+                return fail("'" + *v + "' is not a picture scale (1 or 2)");
+            o.scale = scale;
         } else if (flag == "--check-assets") {
             o.mode = Mode::CheckAssets;
             o.checkAssetsDir = *v;

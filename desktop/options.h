@@ -8,6 +8,8 @@
 //                                                                     a seeded random player
 //   tumblekin --bench N [--frames F]                                  the sprite bench
 //   any of the first four with --renderer sdl|gles2 (default sdl)
+//   the first three with --scale 1|2: the pictures at 1x or 2x (a headless surface of
+//   2048 x 1536 at 2x); by default the window picks from its size, headless runs take 1x
 //   tumblekin --check-assets DIR                                      check an asset folder
 
 #include <cstdint>
@@ -44,6 +46,7 @@ struct Options {
     int benchFrames = 300;
     std::filesystem::path checkAssetsDir;
     RendererKind renderer = RendererKind::Sdl;
+    std::optional<int> scale;  // the picture scale, 1 or 2; unset: the host picks
 };
 
 // What the options read from the environment.

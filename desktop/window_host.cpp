@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "desktop/desktop_host.h"
 #include "desktop/drawing.h"
@@ -10,19 +11,34 @@
 #include "desktop/sdl_session.h"
 #include "engine/backends/sdl/sdl_sound_backend.h"
 #include "engine/engine.h"
+#include "engine/resources/picture_scale.h"
 
 namespace tumblekin::desktop {
 
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
+// The game's design canvas, which the window shows.
+constexpr engine::Size kCanvas{1024, 768};
 // Steps run at most per drawn frame; a longer stall is dropped rather than caught up.
 constexpr int kMaxCatchUp = 5;
+
+// The picture scale for the window: the one asked for, else the one its pixels call for (the
+// canvas drawn at more than 1.25 pixels a point gets the 2x pictures).
+int pictureScaleFor(SDL_Window* window, std::optional<int> forced) {
+    if (forced)
+        return *forced;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    return engine::pictureScaleFor(
+        std::min(static_cast<float>(w) / kCanvas.width, static_cast<float>(h) / kCanvas.height));
+}
 
 // Turns SDL's input and window events into what the host hands the game.
 class WindowInput {
   public:
-    WindowInput(engine::Engine& engine, SDL_Window* window) : engine_(engine), window_(window) {}
+    WindowInput(engine::Engine& engine, SDL_Window* window, std::optional<int> scale)
+        : engine_(engine), window_(window), forcedScale_(scale) {}
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
@@ -98,6 +114,7 @@ class WindowInput {
                 SDL_GL_GetDrawableSize(window_, &w, &h);
                 if (auto* r = engine_.renderer())
                     r->setSurfaceSize(w, h);
+                engine_.textures().setPictureScale(pictureScaleFor(window_, forcedScale_));
                 break;
             }
             case SDL_WINDOWEVENT_MINIMIZED:
@@ -136,6 +153,7 @@ class WindowInput {
 
     engine::Engine& engine_;
     SDL_Window* window_;
+    std::optional<int> forcedScale_;
     bool mouseDown_ = false;
     bool background_ = false;
     bool minimised_ = false;
@@ -143,8 +161,9 @@ class WindowInput {
     int nextFinger_ = 1;
 };
 
-void runLoop(engine::Engine& engine, SDL_Window* window, const bool& quit) {
-    WindowInput input(engine, window);
+void runLoop(engine::Engine& engine, SDL_Window* window, std::optional<int> scale,
+             const bool& quit) {
+    WindowInput input(engine, window, scale);
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     double pending = 0;
@@ -223,6 +242,7 @@ int runWindow(const Options& options) {
             std::chrono::system_clock::now().time_since_epoch().count()));
         config.language = options.language;
         config.renderer = std::move(drawing.renderer);
+        config.pictureScale = pictureScaleFor(window, options.scale);
         config.sound = std::make_unique<engine::sdl::SdlSoundBackend>();
         config.host = std::make_unique<DesktopHostBackend>(std::move(host));
         config.keptEvents = 0;  // the observer prints host calls; nobody reads the log back
@@ -231,7 +251,7 @@ int runWindow(const Options& options) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
         startGame(w, h, LaunchSettings{options.trackingId}, options.banner);
-        runLoop(engine, window, quit);
+        runLoop(engine, window, options.scale, quit);
     }
     SDL_DestroyWindow(window);
     return 0;

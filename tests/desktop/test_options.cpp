@@ -78,6 +78,13 @@ TEST(Options, RendererIsSdlUnlessGles2IsAsked) {
               RendererKind::Sdl);
 }
 
+TEST(Options, ScaleIsTheHostsChoiceUnlessOneIsAsked) {
+    EXPECT_EQ(parse({}).options.scale, std::nullopt);
+    EXPECT_EQ(parse({"--scale", "2"}).options.scale, 2);
+    EXPECT_EQ(parse({"--headless", "--script", "a.tks", "--scale", "1"}).options.scale, 1);
+    EXPECT_EQ(parse({"--monkey", "50", "--scale", "2"}).options.scale, 2);
+}
+
 struct BadCommandLine {
     std::vector<std::string> args;
     const char* message;
@@ -105,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--window", "0x768"}, "1024x768"},
                     BadCommandLine{{"--bench", "0"}, "sprite count"},
                     BadCommandLine{{"--renderer", "vulkan"}, "not a renderer (sdl or gles2)"},
+                    BadCommandLine{{"--scale", "3"}, "not a picture scale (1 or 2)"},
+                    BadCommandLine{{"--scale", "1.5"}, "not a picture scale (1 or 2)"},
                     BadCommandLine{{"--fullscreen"}, "--fullscreen: unknown option"},
                     BadCommandLine{{"--headless", "--script", "a", "--bench", "5"},
                                    "do not go together"}));

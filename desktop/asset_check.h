@@ -15,7 +15,11 @@ std::string_view embeddedManifest();
 // Compares dir with the built-in manifest. Writes one line "missing: NAME" per manifest file
 // that dir lacks (in manifest order), one line "unused: NAME" per file in dir that the game
 // never loads (in name order; the pack's credits file is part of the pack), then a summary
-// line. Returns 1 when something is missing or dir cannot be read, 0 otherwise.
+// line. Then the same for its 2x pictures (the folder "2x", one for each image row):
+// "missing: 2x/NAME", "wrong: 2x/NAME is W x H pixels, not ..." for a picture that is not
+// twice the manifest's size (or not a picture), "unused: 2x/NAME", and their summary line; a
+// pack without the folder is told so in one line. Returns 1 when something is missing or wrong
+// or dir cannot be read, 0 otherwise.
 int checkAssets(const std::filesystem::path& dir, std::ostream& out);
 
 // The same against the given manifest text.

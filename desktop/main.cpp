@@ -1,5 +1,5 @@
 // tumblekin: the game's desktop host. Runs the game in a window, plays it headless from a
-// script, benches the sprite renderer, or checks an asset folder (see options.h).
+// script, benches the sprite renderer or every scene, or checks an asset folder (see options.h).
 
 #include <iostream>
 #include <string>
@@ -8,6 +8,7 @@
 #include "desktop/headless.h"
 #include "desktop/monkey.h"
 #include "desktop/options.h"
+#include "desktop/scene_bench.h"
 #include "desktop/sprite_bench.h"
 #include "desktop/window_host.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
             return runMonkey(options);
         case Mode::Bench:
             return runSpriteBench(options);
+        case Mode::SceneBench:
+            return runSceneBench(options);
         case Mode::Window:
             return runWindow(options);
     }

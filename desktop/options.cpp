@@ -1,6 +1,5 @@
 #include "desktop/options.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <sstream>
@@ -75,6 +74,7 @@ std::string usage() {
            "FILE]\n"
            "            [options]\n"
            "  tumblekin --bench N [--frames F]\n"
+           "  tumblekin --scene-bench [--frames F] [--scale 1|2]\n"
            "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
            "  (window, headless and monkey: --scale 1|2, the pictures at 1x or 2x)\n"
            "  tumblekin --check-assets DIR\n";
@@ -98,7 +98,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
         o.trackingId = *id;
     bool headless = false;
     bool monkey = false;
+    bool sceneBench = false;
     std::optional<int> bench;
+    std::optional<int> frames;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
@@ -117,6 +119,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
         }
         if (flag == "--headless") {
             headless = true;
+            continue;
+        }
+        if (flag == "--scene-bench") {
+            sceneBench = true;
             continue;
         }
         static const std::set<std::string> kTakesValue = {
@@ -166,9 +172,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
                 return fail("'" + *v + "' is not a sprite count");
             bench = n;
         } else if (flag == "--frames") {
-            if (!readNumber(*v, o.benchFrames) || o.benchFrames < 1) {
+            int n = 0;
+            if (!readNumber(*v, n) || n < 1)
                 return fail("'" + *v + "' is not a frame count");
-            }
+            frames = n;
         } else if (flag == "--monkey") {
             if (!readNumber(*v, o.monkeyEvents) || o.monkeyEvents < 1)
                 return fail("'" + *v + "' is not a number of events");
@@ -186,8 +193,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             }
         } else if (flag == "--scale") {
             int scale = 0;
-            if (!readNumber(*v, scale) || std::ranges::find(engine::kPictureScales, scale) ==
-                                              std::end(engine::kPictureScales))
+            if (!readNumber(*v, scale) || !engine::isPictureScale(scale))
                 return fail("'" + *v + "' is not a picture scale (1 or 2)");
             o.scale = scale;
         } else if (flag == "--check-assets") {
@@ -198,8 +204,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
 
     if (o.mode == Mode::CheckAssets)
         return parsed;
-    if (headless + monkey + bench.has_value() > 1) {
-        parsed.error = "--headless, --monkey and --bench do not go together";
+    if (headless + monkey + bench.has_value() + sceneBench > 1) {
+        parsed.error = "--headless, --monkey, --bench and --scene-bench do not go together";
     } else if (monkey) {
         o.mode = Mode::Monkey;
         if (!o.script.empty())
@@ -211,9 +217,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
     } else if (bench) {
         o.mode = Mode::Bench;
         o.benchSprites = *bench;
+    } else if (sceneBench) {
+        o.mode = Mode::SceneBench;
+        o.benchFrames = kSceneBenchFrames;
     } else if (!o.script.empty()) {
         parsed.error = "--script runs only with --headless";
     }
+    if (frames)
+        o.benchFrames = *frames;
     if (o.sceneList && o.mode != Mode::Monkey && parsed.error.empty())
         parsed.error = "--scenes and --expect-scenes go with --monkey";
     return parsed;

@@ -7,6 +7,7 @@
 //   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes FILE]
 //                                                                     a seeded random player
 //   tumblekin --bench N [--frames F]                                  the sprite bench
+//   tumblekin --scene-bench [--frames F] [--scale 1|2]                every scene's frame time
 //   any of the first four with --renderer sdl|gles2 (default sdl)
 //   the first three with --scale 1|2: the pictures at 1x or 2x (a headless surface of
 //   2048 x 1536 at 2x); by default the window picks from its size, headless runs take 1x
@@ -22,9 +23,12 @@
 
 namespace tumblekin::desktop {
 
-enum class Mode { Window, Headless, Monkey, Bench, CheckAssets, Help };
+enum class Mode { Window, Headless, Monkey, Bench, SceneBench, CheckAssets, Help };
 // SDL's own renderer, or the OpenGL ES 2 renderer that a phone draws with.
 enum class RendererKind { Sdl, Gles2 };
+
+// Frames the scene bench times in each scene unless --frames says otherwise.
+inline constexpr int kSceneBenchFrames = 120;
 
 struct Options {
     Mode mode = Mode::Window;
@@ -43,7 +47,7 @@ struct Options {
     std::optional<std::filesystem::path> sceneList;  // scenes the monkey reports its coverage of
     bool mustReachScenes = false;                    // and fails unless it reached them all
     int benchSprites = 0;
-    int benchFrames = 300;
+    int benchFrames = 300;  // the scene bench's default: kSceneBenchFrames
     std::filesystem::path checkAssetsDir;
     RendererKind renderer = RendererKind::Sdl;
     std::optional<int> scale;  // the picture scale, 1 or 2; unset: the host picks

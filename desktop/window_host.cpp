@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "Classes/shell/game_application.h"
 #include "desktop/desktop_host.h"
 #include "desktop/drawing.h"
 #include "desktop/launch.h"
@@ -18,8 +19,6 @@ namespace tumblekin::desktop {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-// The game's design canvas, which the window shows.
-constexpr engine::Size kCanvas{1024, 768};
 // Steps run at most per drawn frame; a longer stall is dropped rather than caught up.
 constexpr int kMaxCatchUp = 5;
 
@@ -30,8 +29,8 @@ int pictureScaleFor(SDL_Window* window, std::optional<int> forced) {
         return *forced;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window, &w, &h);
-    return engine::pictureScaleFor(
-        std::min(static_cast<float>(w) / kCanvas.width, static_cast<float>(h) / kCanvas.height));
+    return engine::pictureScaleFor(std::min(static_cast<float>(w) / kDesignCanvas.width,
+                                            static_cast<float>(h) / kDesignCanvas.height));
 }
 
 // Turns SDL's input and window events into what the host hands the game.

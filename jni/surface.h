@@ -1,7 +1,8 @@
 #pragma once
 // The host's rendering surface: each nativeInit hands over a surface whose OpenGL ES 2 context is
 // current on the game thread. The first one gets the GLES2 renderer; a later one (a new context)
-// gets the new size, and the start entry then drops every GL object of the old context.
+// gets the new size, and the start entry then drops every GL object of the old context. Each
+// surface also sets the pictures' scale: 2x once its pixels stretch the canvas past 1.25 a point.
 
 #include "engine/engine.h"
 

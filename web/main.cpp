@@ -57,6 +57,7 @@ std::unique_ptr<engine::Engine> newEngine(const PageOptions& options, engine::Si
     config.sound = std::make_unique<WebSoundBackend>();
     config.host = std::make_unique<WebHostBackend>(kWritableDir);
     config.keptEvents = kKeptEvents;
+    config.pictureScale = options.scale;
     // The browser shows the drawing buffer itself once the frame's code returns.
     config.renderer = std::make_unique<engine::gles2::Gles2Renderer>(
         static_cast<int>(pixels.width), static_cast<int>(pixels.height));

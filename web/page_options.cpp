@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/resources/picture_scale.h"
 #include "engine/services/language.h"
 
 namespace tumblekin::web {
@@ -42,6 +43,11 @@ PageOptions parsePageOptions(const std::vector<std::string>& args) {
             understood = n && *n > 0;
             if (understood)
                 (option == "--bench" ? options.benchSprites : options.benchFrames) = *n;
+        } else if (option == "--scale") {
+            auto n = number<int>(value);
+            understood = n && engine::isPictureScale(*n);
+            if (understood)
+                options.scale = *n;
         } else {
             options.ignored.push_back(option);
             continue;

@@ -5,6 +5,8 @@
 //   --tracking-id ID   the analytics tracking id (the page's data-tracking-id)
 //   --bench N          the sprite bench with N sprites instead of the game (?bench=N)
 //   --frames F         frames the bench times (?frames=F, default 300)
+//   --scale 1|2        the pictures at 1x or 2x: the picture set page.js loaded for the screen
+//                      (?scale=1|2 forces either)
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +21,7 @@ struct PageOptions {
     std::string trackingId;
     int benchSprites = 0;  // 0: the game
     int benchFrames = 300;
+    int scale = 1;                     // the picture scale
     std::vector<std::string> ignored;  // what was not understood, for one log line each
 };
 

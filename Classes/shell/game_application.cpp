@@ -12,7 +12,6 @@ namespace tumblekin {
 
 namespace {
 
-constexpr engine::Size kDesignCanvas{1024, 768};
 constexpr float kFullVolume = 10;  // the player treats anything above 1 as full volume
 
 void startAnalytics(const std::string& trackingId) {

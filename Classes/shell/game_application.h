@@ -6,8 +6,13 @@
 
 #include "Classes/shell/start_entry.h"
 #include "engine/application.h"
+#include "engine/math.h"
 
 namespace tumblekin {
+
+// The game's design canvas in points: the hosts stretch it to their surfaces and pick the
+// pictures' scale from how far.
+inline constexpr engine::Size kDesignCanvas{1024, 768};
 
 class GameApplication : public engine::Application {
   public:

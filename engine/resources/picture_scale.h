@@ -11,6 +11,15 @@ namespace engine {
 inline constexpr int kPictureScales[] = {1, 2};
 inline constexpr int kLargestPictureScale = 2;
 
+// Whether the pack is drawn at that scale.
+inline constexpr bool isPictureScale(int scale) {
+    for (int known : kPictureScales) {
+        if (known == scale)
+            return true;
+    }
+    return false;
+}
+
 // The folder of the pictures at a scale, within the asset folder: "" for 1, "2x" for 2.
 inline std::string pictureFolder(int scale) {
     return scale <= 1 ? std::string() : std::to_string(scale) + "x";

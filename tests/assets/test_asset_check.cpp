@@ -3,6 +3,8 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "asset_check.h"
 #include "manifest.h"
@@ -49,7 +51,8 @@ TEST(AssetCheck, ListsMissingFilesInManifestOrderAndStrayFilesByName) {
               "unused: Excellent.m4a\n"
               "unused: old/\n"
               "unused: zebra.png\n" +
-                  folder.path().string() + ": 3 files expected, 1 present, 2 missing, 3 unused\n");
+                  folder.path().string() + ": 3 files expected, 1 present, 2 missing, 3 unused\n" +
+                  (folder.path() / "2x").string() + ": none; every picture shows at 1x\n");
 }
 
 TEST(AssetCheck, PassesAFolderThatHoldsExactlyTheManifest) {
@@ -62,7 +65,8 @@ TEST(AssetCheck, PassesAFolderThatHoldsExactlyTheManifest) {
 
     EXPECT_EQ(report.status, 0);
     EXPECT_EQ(report.text,
-              folder.path().string() + ": 3 files expected, 3 present, 0 missing, 0 unused\n");
+              folder.path().string() + ": 3 files expected, 3 present, 0 missing, 0 unused\n" +
+                  (folder.path() / "2x").string() + ": none; every picture shows at 1x\n");
 }
 
 TEST(AssetCheck, StrayFilesAloneDoNotFailTheCheck) {
@@ -88,8 +92,10 @@ TEST(AssetCheck, TheCreditsFileBelongsToThePack) {
     const Report report = check(folder);
 
     EXPECT_EQ(report.status, 0);
-    EXPECT_EQ(report.text,
-              folder.path().string() + ": 3 files expected, 3 present, 0 missing, 0 unused\n");
+    EXPECT_NE(report.text.find(folder.path().string() +
+                               ": 3 files expected, 3 present, 0 missing, 0 unused\n"),
+              std::string::npos)
+        << report.text;
 }
 
 TEST(AssetCheck, NamesMustMatchLetterForLetter) {
@@ -103,6 +109,61 @@ TEST(AssetCheck, NamesMustMatchLetterForLetter) {
     EXPECT_EQ(report.status, 1);
     EXPECT_NE(report.text.find("missing: play_portrait.png\n"), std::string::npos);
     EXPECT_NE(report.text.find("unused: Play_Portrait.png\n"), std::string::npos);
+}
+
+// The first bytes of a PNG file of that size: what the checker reads of a picture.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    for (std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((side >> shift) & 0xff);
+    }
+    return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+// The 2x pictures: one for each image row (play_portrait.png, 200 x 90), twice its size.
+TEST(AssetCheck, The2xPicturesAreEveryPictureAtTwiceItsSize) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // in 2x/
+        int status;
+        const char* says;
+    } cases[] = {
+        {"all there",
+         {{"play_portrait.png", pngHeader(400, 180)}},
+         0,
+         "2x: 1 pictures expected, 1 present, 0 missing, 0 wrong, 0 unused\n"},
+        {"one missing", {}, 1, "missing: 2x/play_portrait.png\n"},
+        {"at 1x size",
+         {{"play_portrait.png", pngHeader(200, 90)}},
+         1,
+         "wrong: 2x/play_portrait.png is 200 x 90 pixels, not 400 x 180 (2 times the manifest's "
+         "200 x 90)\n"},
+        {"not a picture",
+         {{"play_portrait.png", "x"}},
+         1,
+         "wrong: 2x/play_portrait.png not a PNG image\n"},
+        {"a stray file",
+         {{"play_portrait.png", pngHeader(400, 180)}, {"BG.mp3", "x"}},
+         0,
+         "unused: 2x/BG.mp3\n"},
+    };
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        folder.write("play_portrait.png", pngHeader(200, 90));
+        folder.write("BG.mp3");
+        folder.write("Excelent.m4a");
+        std::filesystem::create_directory(folder.path() / "2x");
+        for (const auto& [name, bytes] : c.files)
+            folder.write("2x/" + name, bytes);
+
+        const Report report = check(folder);
+
+        EXPECT_EQ(report.status, c.status) << c.what << "\n" << report.text;
+        EXPECT_NE(report.text.find(c.says), std::string::npos) << c.what << "\n" << report.text;
+        EXPECT_EQ(report.text.find("unused: 2x/\n"), std::string::npos) << c.what;
+    }
 }
 
 TEST(AssetCheck, AFolderThatIsNotThereFailsWithAMessage) {

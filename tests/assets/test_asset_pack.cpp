@@ -258,11 +258,18 @@ TEST(Generator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
     const Manifest small = parseManifest(readFile(manifest));
     ASSERT_TRUE(small.errors.empty());
     for (const ManifestEntry& entry : small.entries) {
-        const std::string bytes = readFile(work.path() / "first" / entry.name);
-        EXPECT_FALSE(bytes.empty()) << entry.name;
-        EXPECT_EQ(bytes, readFile(work.path() / "second" / entry.name)) << entry.name;
-        if (entry.kind == AssetKind::Image) {  // the build's pack came from the same painter
-            EXPECT_EQ(bytes, readFile(kPack / entry.name)) << entry.name;
+        // Pictures at 1x and at 2x (in 2x/), the rest once.
+        for (const std::string& name : {entry.name, "2x/" + entry.name}) {
+            if (entry.kind != AssetKind::Image && name != entry.name) {
+                EXPECT_FALSE(fs::exists(work.path() / "first" / name)) << name;
+                continue;
+            }
+            const std::string bytes = readFile(work.path() / "first" / name);
+            EXPECT_FALSE(bytes.empty()) << name;
+            EXPECT_EQ(bytes, readFile(work.path() / "second" / name)) << name;
+            if (entry.kind == AssetKind::Image) {  // the build's pack came from the same painter
+                EXPECT_EQ(bytes, readFile(kPack / name)) << name;
+            }
         }
     }
     // One progress line, not one a file, the tally and the sounds' levels.

@@ -68,6 +68,15 @@ TEST(Options, Bench) {
     EXPECT_EQ(parse({"--bench", "10"}).options.benchFrames, 300);
 }
 
+TEST(Options, SceneBenchTimesItsOwnFramesUnlessToldOtherwise) {
+    auto parsed = parse({"--scene-bench", "--scale", "2"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.mode, Mode::SceneBench);
+    EXPECT_EQ(parsed.options.benchFrames, kSceneBenchFrames);
+    EXPECT_EQ(parsed.options.scale, 2);
+    EXPECT_EQ(parse({"--frames", "30", "--scene-bench"}).options.benchFrames, 30);
+}
+
 TEST(Options, RendererIsSdlUnlessGles2IsAsked) {
     EXPECT_EQ(parse({}).options.renderer, RendererKind::Sdl);
     EXPECT_EQ(parse({"--renderer", "gles2"}).options.renderer, RendererKind::Gles2);
@@ -116,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"--scale", "1.5"}, "not a picture scale (1 or 2)"},
                     BadCommandLine{{"--fullscreen"}, "--fullscreen: unknown option"},
                     BadCommandLine{{"--headless", "--script", "a", "--bench", "5"},
-                                   "do not go together"}));
+                                   "do not go together"},
+                    BadCommandLine{{"--scene-bench", "--bench", "5"}, "do not go together"}));
 
 TEST(Help, ListsTheScriptCommandsWithTheirArguments) {
     std::string help = tumblekin::desktop::helpText();

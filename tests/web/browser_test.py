@@ -69,7 +69,7 @@ class Server:
         self.httpd.server_close()
 
 
-def start_browser(extra_args=()):
+def start_browser(extra_args=(), density=1):
     from selenium import webdriver
     from selenium.webdriver.chrome.options import Options
     from selenium.webdriver.chrome.service import Service
@@ -89,7 +89,7 @@ def start_browser(extra_args=()):
     driver = webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=options)
     driver.profile_dir = profile
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-        'width': CANVAS[0], 'height': CANVAS[1], 'deviceScaleFactor': 1, 'mobile': False})
+        'width': CANVAS[0], 'height': CANVAS[1], 'deviceScaleFactor': density, 'mobile': False})
     return driver
 
 
@@ -201,6 +201,12 @@ class Page:
             self.driver.execute_cdp_cmd('Input.dispatchKeyEvent', {
                 'type': kind, 'key': key, 'code': code, 'windowsVirtualKeyCode': 27})
 
+    def fetched_packages(self):
+        """The asset packages the page downloaded, by name."""
+        return sorted(set(self.js('return performance.getEntriesByType("resource").map('
+                                  'function(e) { return e.name.split("/").pop(); })'
+                                  '.filter(function(n) { return n.endsWith(".data"); });')))
+
     def canvas_png(self):
         return self.driver.find_element('id', 'canvas').screenshot_as_png
 
@@ -221,17 +227,17 @@ class Page:
         return '\n'.join(e['message'] for e in self.take_console())
 
 
-def desktop_screenshot(script_lines, name):
+def desktop_screenshot(script_lines, name, scale=1):
     """The desktop program's own picture of a moment, drawn by the same GLES2 renderer headless
-    (EGL, no display)."""
+    (EGL, no display), with the pictures at `scale` on a surface of that many pixels a point."""
     folder = tempfile.mkdtemp(prefix='tumblekin-desktop-')
     script = os.path.join(folder, 'moment.tks')
     with open(script, 'w') as f:
         f.write('\n'.join(script_lines + [f'screenshot {name}']) + '\n')
     env = dict(os.environ, SDL_VIDEODRIVER='dummy', SDL_AUDIODRIVER='dummy')
-    subprocess.run([ARGS.desktop, '--headless', '--renderer', 'gles2', '--assets', ARGS.assets,
-                    '--script', script, '--out', folder], check=True, env=env,
-                   stdout=subprocess.DEVNULL)
+    subprocess.run([ARGS.desktop, '--headless', '--renderer', 'gles2', '--scale', str(scale),
+                    '--assets', ARGS.assets, '--script', script, '--out', folder], check=True,
+                   env=env, stdout=subprocess.DEVNULL)
     return os.path.join(folder, name)
 
 
@@ -282,6 +288,35 @@ def pixel_difference(a, b):
     return mean, far
 
 
+def detail_energy(path):
+    """The energy of a picture's brightness above half its own resolution: what is left once
+    each 2 x 2 block is replaced by its mean, on the grid of blocks that leaves least (a picture
+    enlarged from one of half the size has little)."""
+    from PIL import Image, ImageChops
+    picture = Image.open(path).convert('L')
+    width, height = picture.size
+    least = None
+    for dx in (0, 1):
+        for dy in (0, 1):
+            part = picture.crop((dx, dy, dx + (width - 1) // 2 * 2, dy + (height - 1) // 2 * 2))
+            blocks = part.resize((part.size[0] // 2, part.size[1] // 2), Image.BOX)
+            spread = ImageChops.difference(part, blocks.resize(part.size, Image.NEAREST))
+            energy = sum(i * i * n for i, n in enumerate(spread.histogram()))
+            energy /= part.size[0] * part.size[1]
+            least = energy if least is None else min(least, energy)
+    return least
+
+
+def enlarged(path):
+    """The picture at twice its size, between its pixels by straight lines."""
+    from PIL import Image
+    picture = Image.open(path)
+    bigger = picture.resize((picture.size[0] * 2, picture.size[1] * 2), Image.BILINEAR)
+    out = path[:-4] + '-enlarged.png'
+    bigger.save(out)
+    return out
+
+
 class BrowserTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -305,6 +340,9 @@ class BrowserTest(unittest.TestCase):
         self.assertEqual(self.page.errors(), [], 'errors in the page\'s console')
 
     def test_splash_is_drawn_as_the_desktop_draws_it(self):
+        # A screen of one pixel a point gets the 1x pictures, and only those.
+        self.assertEqual(self.page.js('return tumblekin.pictureScale'), 1)
+        self.assertEqual(self.page.fetched_packages(), ['tumblekin-1x.data', 'tumblekin.data'])
         shot = self.page.screenshot('splash.png')
         reference = desktop_screenshot(['frames 1'], 'splash.png')
         mean, far = pixel_difference(shot, reference)
@@ -496,6 +534,58 @@ class BrowserTest(unittest.TestCase):
         wait_for(lambda: self.driver.current_url == 'about:blank', 10, 'leaving the page')
         self.assertIn('host: getInstance', page.console_text())
         page.open()  # for tearDown's look at the console
+
+
+class TwiceTheDensityTest(unittest.TestCase):
+    """The page on a screen of two device pixels a CSS pixel: the canvas's drawing buffer has
+    2048 x 1536 pixels, the page loads the 2x pictures instead of the 1x ones, and draws them as
+    the desktop draws its 2x pictures, text sharp."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(ARGS.site)
+        cls.driver = start_browser(['--force-device-scale-factor=2'], density=2)
+
+    @classmethod
+    def tearDownClass(cls):
+        stop_browser(cls.driver)
+        cls.server.close()
+
+    def setUp(self):
+        self.driver.get('about:blank')
+        self.page = Page(self.driver, self.server.url)
+        self.page.open()
+
+    def tearDown(self):
+        self.assertEqual(self.page.errors(), [], 'errors in the page\'s console')
+
+    def test_the_page_loads_and_draws_the_2x_pictures(self):
+        page = self.page
+        self.assertEqual(page.js('return tumblekin.pictureScale'), 2)
+        self.assertEqual(page.js('var c = document.getElementById("canvas");'
+                                 'return [c.width, c.height];'), [2048, 1536])
+        self.assertEqual(page.fetched_packages(), ['tumblekin-2x.data', 'tumblekin.data'],
+                         'the 2x pictures instead of the 1x ones')
+
+        shot = page.screenshot('splash-2x.png')
+        mean, far = pixel_difference(shot, desktop_screenshot(['frames 1'], 'splash.png', 2))
+        self.assertLess(mean, 2.0, f'mean channel difference {mean:.2f}')
+        self.assertLess(far, 0.005, f'{far:.2%} of the pixels differ by more than 64')
+
+        # The hub's buttons and title label: more detail than the 1x picture enlarged.
+        page.tap_into(538, 203, 'HelloWorld')
+        page.tap_into(324, 240, 'ChooseActivityView', 2.5)
+        hub = page.screenshot('hub-2x.png')
+        single = desktop_screenshot(['tap 538 203', 'wait 2.5', 'tap 324 240', 'wait 2.5'],
+                                    'hub.png', 1)
+        detail, single_detail = detail_energy(hub), detail_energy(enlarged(single))
+        self.assertGreater(detail, 2 * single_detail, f'{detail:.1f} against {single_detail:.1f}')
+
+    def test_a_query_keeps_the_1x_pictures(self):
+        page = self.page
+        page.open('?scale=1')
+        self.assertEqual(page.js('return tumblekin.pictureScale'), 1)
+        self.assertEqual(page.fetched_packages(), ['tumblekin-1x.data', 'tumblekin.data'])
 
 
 class WithoutWebglTest(unittest.TestCase):

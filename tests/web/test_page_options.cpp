@@ -38,9 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Page, BrowserLanguage,
                              return name.empty() ? std::string("none") : name;
                          });
 
-TEST(PageOptions, ReadsTheSeedTheTrackingIdAndTheBench) {
-    PageOptions options = parsePageOptions(
-        {"--seed", "42", "--tracking-id", "UA-1", "--bench", "200", "--frames", "60"});
+TEST(PageOptions, ReadsTheSeedTheTrackingIdTheBenchAndTheScale) {
+    PageOptions options = parsePageOptions({"--seed", "42", "--tracking-id", "UA-1", "--bench",
+                                            "200", "--frames", "60", "--scale", "2"});
+    EXPECT_EQ(options.scale, 2);
     EXPECT_EQ(options.seed, 42u);
     EXPECT_EQ(options.trackingId, "UA-1");
     EXPECT_EQ(options.benchSprites, 200);
@@ -54,17 +55,19 @@ TEST(PageOptions, WithoutOptionsPlaysTheGameWithANewSeed) {
     EXPECT_FALSE(options.seed.has_value());
     EXPECT_EQ(options.benchSprites, 0);
     EXPECT_EQ(options.benchFrames, 300);
+    EXPECT_EQ(options.scale, 1);
 }
 
 // A query string edited by hand must not stop the page: what it cannot read is named and left.
 TEST(PageOptions, WhatItCannotReadIsIgnoredAndNamed) {
-    PageOptions options = parsePageOptions(
-        {"--seed", "-3", "--bench", "many", "--frames", "0", "--colour", "--bench"});
+    PageOptions options = parsePageOptions({"--seed", "-3", "--bench", "many", "--frames", "0",
+                                            "--scale", "3", "--colour", "--bench"});
     EXPECT_FALSE(options.seed.has_value());
+    EXPECT_EQ(options.scale, 1);
     EXPECT_EQ(options.benchSprites, 0);
     EXPECT_EQ(options.benchFrames, 300);
     EXPECT_EQ(options.ignored, (std::vector<std::string>{"--seed -3", "--bench many", "--frames 0",
-                                                         "--colour", "--bench "}));
+                                                         "--scale 3", "--colour", "--bench "}));
 }
 
 }  // namespace

@@ -66,14 +66,12 @@ std::vector<int> readScales(const std::string& list) {
     std::vector<int> scales;
     std::istringstream items(list);
     for (std::string item; std::getline(items, item, ',');) {
-        const auto* known =
-            std::find_if(std::begin(engine::kPictureScales), std::end(engine::kPictureScales),
-                         [&item](int scale) { return item == std::to_string(scale); });
-        if (known == std::end(engine::kPictureScales) ||
-            std::find(scales.begin(), scales.end(), *known) != scales.end()) {
+        const int scale = std::atoi(item.c_str());
+        if (item != std::to_string(scale) || !engine::isPictureScale(scale) ||
+            std::find(scales.begin(), scales.end(), scale) != scales.end()) {
             return {};
         }
-        scales.push_back(*known);
+        scales.push_back(scale);
     }
     std::sort(scales.begin(), scales.end());
     return scales;

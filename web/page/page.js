@@ -1,5 +1,7 @@
-// The page around the game: it checks for WebGL, shows a loading bar while the asset pack
-// downloads, starts the game with the browser's language, hands the canvas's mouse and touch
+// The page around the game: it checks for WebGL, picks the pictures for the screen (at 2x once
+// the canvas has more than 1.25 device pixels a design point, as every host picks them), shows a
+// loading bar while the asset pack and those pictures download, starts the game with the
+// browser's language, hands the canvas's mouse and touch
 // events, Escape and the browser's back gesture, the tab's visibility and the window's size to
 // the game, and does what the game asks of its host (a download, a message box, going back).
 //
@@ -15,7 +17,18 @@
   var message = document.getElementById('message');
   var running = false;
 
+  // The pictures' scale: 1 or 2 (?scale=1|2 forces either). The canvas's drawing buffer has its
+  // box's device pixels; the set is picked once, as the page loads.
+  function pictureScale() {
+    var asked = new URLSearchParams(window.location.search).get('scale');
+    if (asked === '1' || asked === '2') return Number(asked);
+    var pixelsPerPoint = canvas.getBoundingClientRect().width * window.devicePixelRatio / 1024;
+    return pixelsPerPoint > 1.25 ? 2 : 1;
+  }
+  var scale = pictureScale();
+
   var tumblekin = window.tumblekin = {
+    pictureScale: scale,  // which pictures the page loaded
     firstFrameMs: null,   // ms from the start of the page's loading to the first frame
     lastDownload: null,   // {name, size} of the last file offered
     report: function(question) {
@@ -75,7 +88,7 @@
   // The page's address and the browser make the game's command line (web/page_options.h).
   function gameArguments() {
     var query = new URLSearchParams(window.location.search);
-    var args = ['--lang', navigator.language || 'en'];
+    var args = ['--lang', navigator.language || 'en', '--scale', String(scale)];
     ['seed', 'bench', 'frames'].forEach(function(name) {
       if (query.has(name)) args.push('--' + name, query.get(name));
     });
@@ -228,6 +241,9 @@
     },
   };
 
-  loadScript('tumblekin.data.js').then(function() { return loadScript('tumblekin.js'); })
+  // The asset pack without its pictures, the pictures at the screen's scale, then the game.
+  loadScript('tumblekin.data.js')
+      .then(function() { return loadScript('tumblekin-' + scale + 'x.data.js'); })
+      .then(function() { return loadScript('tumblekin.js'); })
       .catch(function(error) { fail('The game could not be loaded: ' + error.message); });
 })();

@@ -61,6 +61,8 @@ public final class JniHostTest {
         TumblekinRenderer.nativeInit(WIDTH, HEIGHT);
         frames(10);
         check("the frames show the splash picture", showsSplashPicture());
+        check("a surface of twice the canvas shows the splash's 2x picture, pixel for pixel",
+                showsTwiceTheSplashPicture());
         check("the tracker is set once with the configured id",
                 HostCalls.count("GoogleAnalyticsBridge.setTrackerWithTrackingId(UA-TEST-1)") == 1);
         check("the splash's hideMore, which this host lacks, is skipped",
@@ -205,6 +207,32 @@ public final class JniHostTest {
             }
         }
         return alike * 10 >= points * 9;
+    }
+
+    /**
+     * Whether the surface shows the splash picture drawn at twice the resolution one to one, not
+     * the 1x picture stretched: every pixel of its top left quarter (away from the play button)
+     * within two levels of the 2x picture's own.
+     */
+    private static boolean showsTwiceTheSplashPicture() throws IOException {
+        BufferedImage picture =
+                ImageIO.read(assetFolder.resolve("2x/splash_orvanta_landscape.png").toFile());
+        byte[] shown = EglSurface.read(WIDTH, HEIGHT);
+        int pixels = 0;
+        int alike = 0;
+        for (int y = 0; y < HEIGHT / 2; y++) {
+            for (int x = 0; x < WIDTH / 2; x++) {
+                int want = picture.getRGB(x, y);
+                int at = (y * WIDTH + x) * 4;
+                pixels++;
+                if (Math.abs((shown[at] & 0xff) - ((want >> 16) & 0xff)) <= 2
+                        && Math.abs((shown[at + 1] & 0xff) - ((want >> 8) & 0xff)) <= 2
+                        && Math.abs((shown[at + 2] & 0xff) - (want & 0xff)) <= 2) {
+                    alike++;
+                }
+            }
+        }
+        return alike == pixels;
     }
 
     private static boolean near(byte got, int want) {

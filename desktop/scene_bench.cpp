@@ -1,0 +1,256 @@
+#include "desktop/scene_bench.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Classes/care/dressup_view.h"
+#include "Classes/care/food_view.h"
+#include "Classes/care/juice_view.h"
+#include "Classes/care/medical_view.h"
+#include "Classes/menus/choose_activity_view.h"
+#include "Classes/menus/choose_work_out.h"
+#include "Classes/menus/food_select_view.h"
+#include "Classes/menus/hello_world.h"
+#include "Classes/menus/sports_select_view.h"
+#include "Classes/shell/game_application.h"
+#include "Classes/shell/game_state.h"
+#include "Classes/shell/splash_activity.h"
+#include "Classes/sports/basket_ball_play_area.h"
+#include "Classes/sports/foot_ball_play_area.h"
+#include "Classes/sports/rugby_play_area.h"
+#include "Classes/sports/tennis_play_area.h"
+#include "Classes/workouts/abs_view.h"
+#include "Classes/workouts/cardio_view.h"
+#include "Classes/workouts/chest_view.h"
+#include "Classes/workouts/level_complete_screen.h"
+#include "Classes/workouts/level_failed_screen.h"
+#include "Classes/workouts/lower_arm_view.h"
+#include "Classes/workouts/lower_leg_view.h"
+#include "Classes/workouts/neck_view.h"
+#include "Classes/workouts/upper_arm_view.h"
+#include "Classes/workouts/upper_leg_view.h"
+#include "Classes/yoga/yoga_view.h"
+#include "desktop/drawing.h"
+#include "desktop/sdl_session.h"
+#include "engine/engine.h"
+#include "engine/nodes/scene.h"
+
+namespace tumblekin::desktop {
+
+namespace {
+
+using SceneFactory = std::unique_ptr<engine::Scene> (*)();
+
+constexpr float kStep = 1.0f / 60;
+// Frames played before the timing: a scene's frame animations have shown their pictures by then.
+constexpr int kLoadFrames = 90;
+// The z-order the ended workout lays its result panel at.
+constexpr int kResultZ = 700;
+
+// A workout with its result panel laid over it, as it ends.
+template <class Panel>
+std::unique_ptr<engine::Scene> absWithPanel() {
+    std::unique_ptr<engine::Scene> scene = AbsView::scene();
+    scene->children().front()->addChild(Panel::create(), kResultZ);
+    return scene;
+}
+
+struct BenchedScene {
+    const char* name;
+    SceneFactory make;
+};
+
+const BenchedScene kScenes[] = {
+    {"SplashActivity", &SplashActivity::scene},
+    {"HelloWorld", &HelloWorld::scene},
+    {"ChooseActivityView", &ChooseActivityView::scene},
+    {"ChooseWorkOut", &ChooseWorkOut::scene},
+    {"SportsSelectView", &SportsSelectView::scene},
+    {"FoodSelectView", &FoodSelectView::scene},
+    {"UpperLegView", &UpperLegView::scene},
+    {"LowerLegView", &LowerLegView::scene},
+    {"CardioView", &CardioView::scene},
+    {"ChestView", &ChestView::scene},
+    {"UpperArmView", &UpperArmView::scene},
+    {"LowerArmView", &LowerArmView::scene},
+    {"NeckView", &NeckView::scene},
+    {"AbsView", &AbsView::scene},
+    {"LevelCompleteScreen", &absWithPanel<LevelCompleteScreen>},
+    {"LevelFailedScreen", &absWithPanel<LevelFailedScreen>},
+    {"YogaView", &YogaView::scene},
+    {"FoodView", &FoodView::scene},
+    {"JuiceView", &JuiceView::scene},
+    {"MedicalView", &MedicalView::scene},
+    {"DressupView", &DressupView::scene},
+    {"BasketBall_PlayArea", &BasketBall_PlayArea::scene},
+    {"FootBall_PlayArea", &FootBall_PlayArea::scene},
+    {"Rugby_PlayArea", &Rugby_PlayArea::scene},
+    {"Tennis_PlayArea", &Tennis_PlayArea::scene},
+};
+
+const char* kindName(RendererKind kind) {
+    return kind == RendererKind::Gles2 ? "gles2" : "sdl";
+}
+
+struct Figures {
+    double msPerFrame = 0;
+    std::size_t pictureBytes = 0;
+};
+
+// A window of the canvas at the scale, or an offscreen target when none opens.
+class BenchWindow {
+  public:
+    BenchWindow(RendererKind kind, int scale) : kind_(kind), scale_(scale) {
+        window_ = SDL_CreateWindow("Tumblekin scene bench", SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, width(), height(), windowFlagsFor(kind));
+        if (window_ == nullptr)
+            std::cerr << "scene bench: no window (" << SDL_GetError() << "): drawing offscreen\n";
+    }
+    ~BenchWindow() {
+        if (window_)
+            SDL_DestroyWindow(window_);
+    }
+    BenchWindow(const BenchWindow&) = delete;
+    BenchWindow& operator=(const BenchWindow&) = delete;
+
+    int width() const { return static_cast<int>(kDesignCanvas.width) * scale_; }
+    int height() const { return static_cast<int>(kDesignCanvas.height) * scale_; }
+    // A renderer for one scene's engine (the window takes one at a time).
+    Drawing drawing(std::string& error) const {
+        if (window_)
+            return drawingForWindow(window_, kind_, false, &error);
+        return drawingOffscreen(kind_, width(), height(), &error);
+    }
+
+  private:
+    RendererKind kind_;
+    int scale_;
+    SDL_Window* window_ = nullptr;
+};
+
+// One scene on a fresh engine: its pictures loaded, then `frames` frames timed.
+std::optional<Figures> benchScene(const BenchWindow& window, const BenchedScene& scene,
+                                  const Options& options, int scale,
+                                  const std::filesystem::path& writable) {
+    std::string error;
+    Drawing drawing = window.drawing(error);
+    if (!drawing.renderer) {
+        std::cerr << "scene bench: cannot draw: " << error << "\n";
+        return std::nullopt;
+    }
+    engine::EngineConfig config;
+    config.assetDir = options.assets;
+    config.writableDir = writable;
+    config.seed = options.seed.value_or(1);
+    config.renderer = std::move(drawing.renderer);
+    config.pictureScale = scale;
+    config.echoLog = false;
+    config.keptEvents = 0;
+    std::optional<Figures> figures;
+    {
+        engine::Engine engine(std::move(config));
+        engine.director().setFrameSize(
+            {static_cast<float>(window.width()), static_cast<float>(window.height())});
+        engine.director().attachView();
+        engine.director().setDesignResolution(kDesignCanvas, engine::ResolutionPolicy::ExactFit);
+        resetGameState();
+        health_value = kGaugeMost;  // a workout has health to spend
+        engine.director().runWithScene(scene.make());
+        auto frame = [&engine] {
+            for (SDL_Event e; SDL_PollEvent(&e);) {
+            }
+            engine.director().step(kStep);
+            engine.director().drawScene();
+            engine.renderer()->finish();
+        };
+        for (int i = 0; i < kLoadFrames; ++i)
+            frame();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < options.benchFrames; ++i)
+            frame();
+        const std::chrono::duration<double, std::milli> spent =
+            std::chrono::steady_clock::now() - start;
+        figures = Figures{spent.count() / options.benchFrames, engine.textures().bytesAlive()};
+    }
+    return figures;
+}
+
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+}  // namespace
+
+int runSceneBench(const Options& options) {
+    const bool display =
+        std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    SdlSession sdl(SDL_INIT_VIDEO, !display);
+    if (!sdl) {
+        std::cerr << "tumblekin: cannot start SDL: " << sdl.error() << std::endl;
+        return 1;
+    }
+    std::string writable = (std::filesystem::temp_directory_path() / "tumblekin-scenes-XXXXXX");
+    if (::mkdtemp(writable.data()) == nullptr)
+        return 1;
+
+    const std::vector<RendererKind> kinds{RendererKind::Sdl, RendererKind::Gles2};
+    std::vector<int> scales{1, 2};
+    if (options.scale)
+        scales = {*options.scale};
+
+    // Figures by scene, then by (renderer, scale).
+    std::map<std::pair<RendererKind, int>, std::vector<Figures>> all;
+    int status = 0;
+    for (RendererKind kind : kinds) {
+        for (int scale : scales) {
+            BenchWindow window(kind, scale);
+            std::vector<Figures>& column = all[{kind, scale}];
+            for (const BenchedScene& scene : kScenes) {
+                std::optional<Figures> figures =
+                    benchScene(window, scene, options, scale, writable);
+                if (!figures) {
+                    status = 1;
+                    break;
+                }
+                column.push_back(*figures);
+                std::printf("scene %s %s %dx: %.3f ms/frame, %.1f MB of pictures\n", scene.name,
+                            kindName(kind), scale, figures->msPerFrame,
+                            megabytes(figures->pictureBytes));
+                std::fflush(stdout);
+            }
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(writable, ec);
+    if (status != 0)
+        return status;
+
+    // The table: a column of ms/frame for each renderer and scale, then the pictures' memory at
+    // each scale (the same whatever draws them).
+    std::printf("\n%-22s", "ms/frame, MB");
+    for (const auto& [column, figures] : all)
+        std::printf(" %6s %dx", kindName(column.first), column.second);
+    for (int scale : scales)
+        std::printf("   MB %dx", scale);
+    std::printf("\n");
+    for (std::size_t i = 0; i < std::size(kScenes); ++i) {
+        std::printf("%-22s", kScenes[i].name);
+        for (const auto& [column, figures] : all)
+            std::printf(" %9.2f", figures[i].msPerFrame);
+        for (int scale : scales)
+            std::printf(" %7.1f", megabytes(all[{kinds.front(), scale}][i].pictureBytes));
+        std::printf("\n");
+    }
+    return 0;
+}
+
+}  // namespace tumblekin::desktop

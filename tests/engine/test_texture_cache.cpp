@@ -151,3 +151,97 @@ TEST_F(TextureBudget, PastTheBudgetAPictureIsRefusedWithOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::writePng;
+
+// Pictures at 2x live in the asset folder's 2x/ under the same names, with twice the pixels each
+// way. a.png is 10 x 20 points: 20 x 40 pixels at 2x.
+struct TwoScalePack {
+    TwoScalePack() {
+        t.addImage("a.png", 10, 20);
+        writePng(t.assets() / "2x" / "a.png", 20, 40);
+    }
+    engine::TextureCache& cache() { return t->textures(); }
+    testing_support::TestEngine t;
+};
+
+TEST(PictureScale, A2xPictureKeepsItsSizeInPointsAndCountsItsPixels) {
+    TwoScalePack pack;
+    pack.cache().setPictureScale(2);
+    ASSERT_EQ(pack.cache().pictureScale(), 2);
+    auto sprite = engine::Sprite::create("a.png");
+    const auto& texture = sprite->texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->path, pack.t.assets() / "2x" / "a.png");
+    EXPECT_EQ(texture->scale, 2);
+    EXPECT_EQ(texture->size, (engine::Size{10, 20}));
+    EXPECT_EQ(texture->pixels(), (engine::Size{20, 40}));
+    EXPECT_EQ(sprite->contentSize(), (engine::Size{10, 20}));
+    EXPECT_EQ(pack.cache().bytesAlive(), 20u * 40u * 4u);
+    EXPECT_TRUE(logLines(*pack.t).empty());
+}
+
+// The 1x picture stands in, with one line a name, for a 2x one that cannot be shown.
+TEST(PictureScale, The1xPictureStandsInForA2xOneThatCannotBeShown) {
+    const struct {
+        const char* what;
+        void (*spoil)(TwoScalePack&);
+        const char* line;
+    } cases[] = {
+        {"missing", [](TwoScalePack& p) { std::filesystem::remove(p.t.assets() / "2x/a.png"); },
+         "texture: 'a.png' shows at 1x (its 2x picture: no such file)"},
+        {"broken",
+         [](TwoScalePack& p) { std::ofstream(p.t.assets() / "2x/a.png") << "not a picture"; },
+         "texture: 'a.png' shows at 1x (its 2x picture: not a PNG image)"},
+        {"too large", [](TwoScalePack& p) { p.cache().setLargestSide(32); },
+         "texture: 'a.png' shows at 1x (its 2x picture: its 20 x 40 pixels are more than the 32 a "
+         "side the renderer holds)"},
+        {"over the budget", [](TwoScalePack& p) { p.cache().setBudget(1000); },
+         "texture: 'a.png' shows at 1x (its 2x picture: its 3200 bytes of pixels would pass the "
+         "budget of 1000 bytes for pictures in memory)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoScalePack pack;
+        pack.cache().setPictureScale(2);
+        c.spoil(pack);
+        for (int i = 0; i < 2; ++i) {
+            auto texture = pack.cache().load("a.png");
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->scale, 1);
+            EXPECT_EQ(texture->size, (engine::Size{10, 20}));
+            pack.cache().removeAllTextures();  // asked again: said once
+        }
+        EXPECT_EQ(logLines(*pack.t), std::vector<std::string>{c.line});
+    }
+}
+
+TEST(PictureScale, WithoutA2xFolderPicturesStayAt1xWithOneLine) {
+    TwoScalePack pack;
+    std::filesystem::remove_all(pack.t.assets() / "2x");
+    pack.cache().setPictureScale(2);
+    EXPECT_EQ(pack.cache().pictureScale(), 1);
+    EXPECT_EQ(pack.cache().load("a.png")->scale, 1);
+    EXPECT_EQ(
+        logLines(*pack.t),
+        (std::vector<std::string>{"texture: the asset folder has no 2x pictures (" +
+                                  (pack.t.assets() / "2x").string() + "); pictures show at 1x"}));
+}
+
+// A new surface of another density: what is shown keeps its pictures, what loads next gets the
+// new scale.
+TEST(PictureScale, AScaleChangeReachesPicturesLoadedAfterIt) {
+    TwoScalePack pack;
+    auto before = engine::Sprite::create("a.png");
+    pack.cache().setPictureScale(2);
+    auto after = engine::Sprite::create("a.png");
+    EXPECT_EQ(before->texture()->scale, 1);
+    EXPECT_EQ(after->texture()->scale, 2);
+    EXPECT_EQ(before->contentSize(), after->contentSize());
+    pack.cache().setPictureScale(1);
+    EXPECT_EQ(pack.cache().load("a.png")->scale, 1);
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 #include "desktop/scene_bench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +55,8 @@ using SceneFactory = std::unique_ptr<engine::Scene> (*)();
 constexpr float kStep = 1.0f / 60;
 // Frames played before the timing: a scene's frame animations have shown their pictures by then.
 constexpr int kLoadFrames = 90;
+// The timed frames go in this many rounds; the best round's frame time is the scene's.
+constexpr int kRounds = 3;
 // The z-order the ended workout lays its result panel at.
 constexpr int kResultZ = 700;
 
@@ -104,6 +108,7 @@ const char* kindName(RendererKind kind) {
 struct Figures {
     double msPerFrame = 0;
     std::size_t pictureBytes = 0;
+    std::string drawnBy;  // the backend's own name ("opengl", "llvmpipe", ...)
 };
 
 // A window of the canvas at the scale, or an offscreen target when none opens.
@@ -147,6 +152,7 @@ std::optional<Figures> benchScene(const BenchWindow& window, const BenchedScene&
         std::cerr << "scene bench: cannot draw: " << error << "\n";
         return std::nullopt;
     }
+    const std::string drawingName = drawing.name;
     engine::EngineConfig config;
     config.assetDir = options.assets;
     config.writableDir = writable;
@@ -174,12 +180,18 @@ std::optional<Figures> benchScene(const BenchWindow& window, const BenchedScene&
         };
         for (int i = 0; i < kLoadFrames; ++i)
             frame();
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < options.benchFrames; ++i)
-            frame();
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
-        figures = Figures{spent.count() / options.benchFrames, engine.textures().bytesAlive()};
+        // The frames in rounds, the best round kept: what else the machine runs only slows.
+        const int perRound = std::max(1, options.benchFrames / kRounds);
+        double best = std::numeric_limits<double>::infinity();
+        for (int round = 0; round < kRounds; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < perRound; ++i)
+                frame();
+            const std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - start;
+            best = std::min(best, spent.count() / perRound);
+        }
+        figures = Figures{best, engine.textures().bytesAlive(), drawingName};
     }
     return figures;
 }
@@ -222,9 +234,9 @@ int runSceneBench(const Options& options) {
                     break;
                 }
                 column.push_back(*figures);
-                std::printf("scene %s %s %dx: %.3f ms/frame, %.1f MB of pictures\n", scene.name,
-                            kindName(kind), scale, figures->msPerFrame,
-                            megabytes(figures->pictureBytes));
+                std::printf("scene %s %s %dx: %.3f ms/frame, %.1f MB of pictures (%s)\n",
+                            scene.name, kindName(kind), scale, figures->msPerFrame,
+                            megabytes(figures->pictureBytes), figures->drawnBy.c_str());
                 std::fflush(stdout);
             }
         }

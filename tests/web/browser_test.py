@@ -317,11 +317,16 @@ def enlarged(path):
     return out
 
 
-class BrowserTest(unittest.TestCase):
+class PageTest(unittest.TestCase):
+    """The page served and opened afresh for each test, in one browser for the class, on a
+    screen of `density` device pixels a CSS pixel."""
+    density = 1
+
     @classmethod
     def setUpClass(cls):
         cls.server = Server(ARGS.site)
-        cls.driver = start_browser()
+        flags = [f'--force-device-scale-factor={cls.density}'] if cls.density != 1 else []
+        cls.driver = start_browser(flags, density=cls.density)
 
     @classmethod
     def tearDownClass(cls):
@@ -338,6 +343,9 @@ class BrowserTest(unittest.TestCase):
 
     def tearDown(self):
         self.assertEqual(self.page.errors(), [], 'errors in the page\'s console')
+
+
+class BrowserTest(PageTest):
 
     def test_splash_is_drawn_as_the_desktop_draws_it(self):
         # A screen of one pixel a point gets the 1x pictures, and only those.
@@ -536,28 +544,11 @@ class BrowserTest(unittest.TestCase):
         page.open()  # for tearDown's look at the console
 
 
-class TwiceTheDensityTest(unittest.TestCase):
+class TwiceTheDensityTest(PageTest):
     """The page on a screen of two device pixels a CSS pixel: the canvas's drawing buffer has
     2048 x 1536 pixels, the page loads the 2x pictures instead of the 1x ones, and draws them as
     the desktop draws its 2x pictures, text sharp."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(ARGS.site)
-        cls.driver = start_browser(['--force-device-scale-factor=2'], density=2)
-
-    @classmethod
-    def tearDownClass(cls):
-        stop_browser(cls.driver)
-        cls.server.close()
-
-    def setUp(self):
-        self.driver.get('about:blank')
-        self.page = Page(self.driver, self.server.url)
-        self.page.open()
-
-    def tearDown(self):
-        self.assertEqual(self.page.errors(), [], 'errors in the page\'s console')
+    density = 2
 
     def test_the_page_loads_and_draws_the_2x_pictures(self):
         page = self.page

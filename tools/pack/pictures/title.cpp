@@ -78,15 +78,15 @@ void gameTitle(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     const Colour colours[] = {palette::coral,  palette::orange, palette::yellow,
                               palette::green,  palette::teal,   palette::blue,
                               palette::purple, palette::pink,   palette::red};
-    const double size = 118;
-    double x = box.width * 0.5 - labelWidth(cr, studio.font, word, size) / 2 + 40;
+    const double size = 104;
+    double x = box.width * 0.5 - labelWidth(cr, studio.font, word, size) / 2 + 8;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const std::string letter(1, word[i]);
         const double width = labelWidth(cr, studio.font, letter, size);
         const double lift = (i % 2 == 0 ? -8 : 6);
         label(cr, studio.font, letter, {x + width / 2, 86 + lift},
               {size, colours[i], hex("#5a2a4a"), 16, Align::Centre});
-        x += width - 2;
+        x += width - 4;
     }
     label(cr, studio.font, "play  move  grow", {box.width * 0.62, 178},
           {30, palette::white, hex("#5a2a4a"), 8, Align::Centre});

@@ -13,20 +13,22 @@ namespace tumblekin::pack {
 namespace {
 
 // Where the head's centre is in the face picture, and the hips in the body picture (both at
-// scale 1): the head sits a little low in its picture so that it reaches down over the body's
-// top edge.
+// scale 1). The head sits as low in its picture as it fits (its chin ends 363 from the screen's
+// top); the body's picture starts at 364, so the shoulders start at its top edge and a neck
+// reaches up under the chin.
 constexpr Point kHeadInFace{130, 150};
-constexpr Point kHipsInBody{167, 153};
-// The body shadow's picture lies 276 left of and 92 above the body's on screen; the shadow
+constexpr Point kHipsInBody{167, 182};
+// The body shadow's picture lies 106 left of and 102 above the body's on screen; the shadow
 // falls 30 to the left (the window's light comes from the right).
-constexpr Point kHipsInBodyShadow{167 + 106 - 30, 153 + 102 + 10};
+constexpr Point kHipsInBodyShadow{kHipsInBody.x + 106 - 30, kHipsInBody.y + 102 + 10};
 
 rig::Character careCharacter() {
     rig::Character character;
     character.outfit.shirt = palette::blue;
     character.outfit.stripes = true;
-    character.pose.leftShoulder = character.pose.rightShoulder = 34;
-    character.pose.leftElbow = character.pose.rightElbow = 62;
+    // Arms a little open, hands inside the picture's width.
+    character.pose.leftShoulder = character.pose.rightShoulder = 18;
+    character.pose.leftElbow = character.pose.rightElbow = 40;
     return character;
 }
 
@@ -87,6 +89,15 @@ void faceShadow(cairo_t* cr, Studio& studio, const PictureRequest&) {
 
 void careBody(cairo_t* cr, Studio& studio, const PictureRequest&) {
     rig::Character character = careCharacter();
+    Shading neck;
+    neck.outline = 4.5;
+    neck.gloss.reset();
+    fillShaded(
+        cr,
+        [](cairo_t* c) {
+            roundedRect(c, {kHipsInBody.x - 34, -20, 68, 50}, 20);
+        },
+        character.skin, neck);
     character.parts = rig::kAllParts & ~(rig::kHead | rig::kFace | rig::kHair | rig::kGlasses);
     rig::drawFront(cr, studio, character, kHipsInBody, 1);
 }

@@ -108,18 +108,21 @@ void profileHead(cairo_t* cr, const SideCharacter& ch, Point centre, double angl
     // One eye, near the front; the face is the front view's pieces moved forward.
     Face face = ch.face;
     face.look.x += 6;
-    SavedState faceState(cr);
-    clipTo(cr, headPath);
-    cairo_translate(cr, 48, 0);
-    cairo_scale(cr, 0.9, 1);
-    // Draw the full face, then hide the far half behind the head's front edge: the far eye and
-    // cheek would sit past the profile.
-    cairo_push_group(cr);
-    drawFace(cr, face, ch.skin, {0, 0}, 1);
-    cairo_pop_group_to_source(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, -20, -200, 300, 400);
-    cairo_fill(cr);
+    {
+        SavedState faceState(cr);
+        clipTo(cr, headPath);
+        cairo_translate(cr, 48, 0);
+        cairo_scale(cr, 0.9, 1);
+        // Draw the full face, then keep only its front part: the far eye and cheek would sit
+        // past the profile.
+        cairo_push_group(cr);
+        drawFace(cr, face, ch.skin, {0, 0}, 1);
+        cairo_pop_group_to_source(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -20, -200, 300, 400);
+        cairo_fill(cr);
+    }
+    drawHair(cr, ch.outfit.hair, ch.outfit.hairColour, {-4, 0}, 1);
 }
 
 }  // namespace

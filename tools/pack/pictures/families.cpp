@@ -5,13 +5,14 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 8> kFamilies{{
+    static const std::array<PictureFamily, 9> kFamilies{{
         {"title", titlePictures()},
         {"chrome", chromePictures()},
         {"choosers", chooserPictures()},
         {"results", resultPictures()},
         {"workout shared", workoutSharedPictures()},
         {"character parts", characterPartPictures()},
+        {"dress-up", dressupPictures()},
         {"particles", particlePictures()},
         {"fallback", fallbackPictures(), true},
     }};

@@ -12,7 +12,8 @@ std::span<const PictureRule> chromePictures();   // buttons and gauges of the ac
 std::span<const PictureRule> chooserPictures();  // activity, workout, sports, food choosers
 std::span<const PictureRule> resultPictures();   // result screens, the sports end pop-up
 std::span<const PictureRule> workoutSharedPictures();
-std::span<const PictureRule> characterPartPictures();  // care and dress-up body and faces
+std::span<const PictureRule> characterPartPictures();  // the care scenes' character
+std::span<const PictureRule> dressupPictures();
 std::span<const PictureRule> particlePictures();
 // Temporary: plain drawings for the families whose painters have not landed yet.
 std::span<const PictureRule> fallbackPictures();

@@ -69,6 +69,8 @@ struct Outfit {
     Hair hair = Hair::None;
     Colour hairColour = hex("#ff7a59");
     std::string glasses;  // an emoji name ("sunglasses", "goggles") or empty
+    double shirtLength = 0;    // 0: the hem above the shorts; 1: down to the hips
+    double trouserLength = 0;  // 0: shorts; 1: trousers down to the ankles
 };
 
 // The parts of the drawing, for pictures that show only some of them.
@@ -91,6 +93,7 @@ struct Character {
     Outfit outfit;
     unsigned parts = kAllParts;
     Colour skin = hex("#b592ff");
+    double legLength = 1;  // longer legs for pictures laid out for them (the dress-up room)
 };
 
 // Draws the front view with the hips' middle at `hips`, one rig unit = `scale` points.

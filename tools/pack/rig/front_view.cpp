@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "character.h"
 #include "kit/cairo_handles.h"
@@ -28,10 +29,13 @@ void bodyPath(cairo_t* c) {
     cairo_close_path(c);
 }
 
-void shirtPath(cairo_t* c) {
+// The shirt, its hem at `hem` (from -52 above the shorts to -8 at the hips).
+void shirtPath(cairo_t* c, double hem) {
     cairo_move_to(c, -52, -168);
     cairo_curve_to(c, -20, -150, 20, -150, 52, -168);
     cairo_curve_to(c, 84, -140, 96, -100, 99, -52);
+    cairo_line_to(c, 101, hem);
+    cairo_line_to(c, -101, hem);
     cairo_line_to(c, -99, -52);
     cairo_curve_to(c, -96, -100, -84, -140, -52, -168);
     cairo_close_path(c);
@@ -60,15 +64,29 @@ void arm(cairo_t* cr, const Character& ch, int side, double shoulder, double elb
     }
 }
 
+// The part of the polyline root-joint-end that is `length` long from root.
+std::vector<Point> legCover(Point root, Point joint, Point end, double thigh, double length) {
+    if (length <= thigh) {
+        const double t = length / thigh;
+        return {root, {root.x + (joint.x - root.x) * t, root.y + (joint.y - root.y) * t}};
+    }
+    const double shin = std::hypot(end.x - joint.x, end.y - joint.y);
+    const double t = std::min(1.0, (length - thigh) / shin);
+    return {root, joint, {joint.x + (end.x - joint.x) * t, joint.y + (end.y - joint.y) * t}};
+}
+
 void leg(cairo_t* cr, const Character& ch, int side, double hip, double knee) {
     const Point root{side * 36.0, -4};
-    const Point joint = along(root, hip, kThigh, side);
-    const Point end = along(joint, hip + knee, kShin, side);
+    const double thigh = kThigh * ch.legLength, shin = kShin * ch.legLength;
+    const Point joint = along(root, hip, thigh, side);
+    const Point end = along(joint, hip + knee, shin, side);
     if (ch.parts & kLegs) {
         limb(cr, {root, joint, end}, 40, ch.skin);
     }
     if ((ch.parts & kClothes) && ch.outfit.shorts) {
-        limb(cr, {root, along(root, hip, 40, side)}, 52, *ch.outfit.shorts);
+        const double t = std::clamp(ch.outfit.trouserLength, 0.0, 1.0);
+        const double length = 40 + t * (thigh + shin - 48);
+        limb(cr, legCover(root, joint, end, thigh, length), 52 - 6 * t, *ch.outfit.shorts);
     }
     if (ch.parts & kShoes) {
         shoe(cr, end, side, -side * (hip + knee) * 0.5, ch.outfit.shoes);
@@ -93,15 +111,17 @@ void torso(cairo_t* cr, const Character& ch) {
         clipTo(cr, bodyPath);
         if (ch.outfit.shirt) {
             const Colour shirt = *ch.outfit.shirt;
+            const double hem = -52 + 44 * std::clamp(ch.outfit.shirtLength, 0.0, 1.0);
+            const auto shirtShape = [hem](cairo_t* c) { shirtPath(c, hem); };
             Shading shading;
             shading.outline = 0;
             shading.rim = 0.15;
-            fillShaded(cr, shirtPath, shirt, shading);
+            fillShaded(cr, shirtShape, shirt, shading);
             if (ch.outfit.stripes) {
                 SavedState stripes(cr);
-                clipTo(cr, shirtPath);
+                clipTo(cr, shirtShape);
                 cairo_new_path(cr);
-                for (double y = -150; y < -50; y += 26) {
+                for (double y = -150; y < hem; y += 26) {
                     cairo_rectangle(cr, -110, y, 220, 11);
                 }
                 cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
@@ -138,11 +158,28 @@ void torso(cairo_t* cr, const Character& ch) {
             cairo_stroke(cr);
         }
     }
-    if (ch.parts & (kTorso | kClothes)) {
-        const Colour edge = (ch.parts & kTorso)
-                                ? ch.skin
-                                : ch.outfit.shirt.value_or(ch.outfit.shorts.value_or(ch.skin));
-        strokeOutline(cr, bodyPath, darker(edge, 0.55), 5);
+    if (ch.parts & kTorso) {
+        strokeOutline(cr, bodyPath, darker(ch.skin, 0.55), 5);
+    } else if (ch.parts & kClothes) {
+        // Clothes alone: the body's outline only where they cover it, and their hems.
+        const double hem = -52 + 44 * std::clamp(ch.outfit.shirtLength, 0.0, 1.0);
+        const auto outlineUnder = [&](const PathFn& shape, Colour colour, double bottom) {
+            SavedState state(cr);
+            clipTo(cr, shape);
+            strokeOutline(cr, bodyPath, darker(colour, 0.55), 10);
+            cairo_new_path(cr);
+            cairo_move_to(cr, -110, bottom);
+            cairo_line_to(cr, 110, bottom);
+            cairo_set_line_width(cr, 8);
+            setSource(cr, darker(colour, 0.55));
+            cairo_stroke(cr);
+        };
+        if (ch.outfit.shirt) {
+            outlineUnder([hem](cairo_t* c) { shirtPath(c, hem); }, *ch.outfit.shirt, hem);
+        }
+        if (ch.outfit.shorts) {
+            outlineUnder(shortsPath, *ch.outfit.shorts, -56);
+        }
     }
 }
 

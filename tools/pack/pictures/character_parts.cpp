@@ -72,7 +72,7 @@ void careEyes(cairo_t* cr, Studio&, const PictureRequest& request) {
     rig::drawFace(cr, face, careCharacter().skin, kHeadInFace, 1);
 }
 
-void faceShadow(cairo_t* cr, Studio& studio, const PictureRequest&) {
+void faceShadow(cairo_t* cr, Studio&, const PictureRequest&) {
     dropShadow(cr,
                [&](cairo_t* c) {
                    cairo_save(c);
@@ -84,7 +84,6 @@ void faceShadow(cairo_t* cr, Studio& studio, const PictureRequest&) {
                    cairo_restore(c);
                },
                {{0, 0}, 8, 0.25});
-    (void)studio;
 }
 
 void careBody(cairo_t* cr, Studio& studio, const PictureRequest&) {

@@ -160,8 +160,8 @@ SideJoints sideJoints(const SidePose& p) {
     return j;
 }
 
-void drawSide(cairo_t* cr, Studio& studio, const SideCharacter& ch, Point hips, double scale) {
-    (void)studio;
+// The studio is not needed yet: the side view draws no emoji (glasses seen from the side).
+void drawSide(cairo_t* cr, Studio&, const SideCharacter& ch, Point hips, double scale) {
     const SidePose& p = ch.pose;
     const SideJoints j = sideJoints(p);
     SavedState state(cr);

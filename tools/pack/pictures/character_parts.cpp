@@ -63,12 +63,10 @@ void careFace(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     }
 }
 
-// Blink frames 1 to 5: open, half, shut, half, open (the scene plays 1..5..1).
 void careEyes(cairo_t* cr, Studio&, const PictureRequest& request) {
-    const double blink[] = {0, 0.5, 1, 0.5, 0.1};
     rig::Face face;
     face.features = false;
-    face.blink = blink[std::clamp(request.number(), 1, 5) - 1];
+    face.blink = rig::blinkOfFrame(request.number());
     rig::drawFace(cr, face, careCharacter().skin, kHeadInFace, 1);
 }
 
@@ -88,15 +86,7 @@ void faceShadow(cairo_t* cr, Studio&, const PictureRequest&) {
 
 void careBody(cairo_t* cr, Studio& studio, const PictureRequest&) {
     rig::Character character = careCharacter();
-    Shading neck;
-    neck.outline = 4.5;
-    neck.gloss.reset();
-    fillShaded(
-        cr,
-        [](cairo_t* c) {
-            roundedRect(c, {kHipsInBody.x - 34, -20, 68, 50}, 20);
-        },
-        character.skin, neck);
+    rig::drawNeck(cr, character, kHipsInBody, 1);
     character.parts = rig::kAllParts & ~(rig::kHead | rig::kFace | rig::kHair | rig::kGlasses);
     rig::drawFront(cr, studio, character, kHipsInBody, 1);
 }

@@ -262,14 +262,7 @@ void body(cairo_t* cr, Studio& studio, const PictureRequest&) {
     inPicture(cr, kBodyAt, [&] {
         rig::Character character = dressupCharacter();
         character.parts = rig::kLegs | rig::kTorso | rig::kArms | rig::kShoes;
-        Shading neck;
-        neck.outline = 4.5;
-        fillShaded(
-            cr,
-            [](cairo_t* c) {
-                roundedRect(c, {kHips.x - 34, kBodyAt.y - 20, 68, 50}, 20);
-            },
-            character.skin, neck);
+        rig::drawNeck(cr, character, kHips, 1);
         rig::drawFront(cr, studio, character, kHips, 1);
     });
 }
@@ -310,11 +303,10 @@ void face(cairo_t* cr, Studio& studio, const PictureRequest& request) {
 }
 
 void eyes(cairo_t* cr, Studio&, const PictureRequest& request) {
-    const double blink[] = {0, 0.5, 1, 0.5, 0.1};
     inPicture(cr, kFaceAt, [&] {
         rig::Face face;
         face.features = false;
-        face.blink = blink[std::clamp(request.number(), 1, 5) - 1];
+        face.blink = rig::blinkOfFrame(request.number());
         rig::drawFace(cr, face, dressupCharacter().skin, kHead, 1);
     });
 }

@@ -68,7 +68,7 @@ struct Outfit {
     Colour shoes = hex("#ff5a5f");
     Hair hair = Hair::None;
     Colour hairColour = hex("#ff7a59");
-    std::string glasses;  // an emoji name ("sunglasses", "goggles") or empty
+    std::string glasses;       // an emoji name ("sunglasses", "goggles") or empty
     double shirtLength = 0;    // 0: the hem above the shorts; 1: down to the hips
     double trouserLength = 0;  // 0: shorts; 1: trousers down to the ankles
 };
@@ -105,6 +105,12 @@ double drawFrontIn(cairo_t* cr, Studio& studio, const Character& character, Rect
 
 // Draws the head alone (ears, head, face, hair, glasses) centred on `centre`.
 void drawHead(cairo_t* cr, Studio& studio, const Character& character, Point centre, double scale);
+
+// A neck over the torso's top, for bodies drawn apart from their head (the head covers its top).
+void drawNeck(cairo_t* cr, const Character& character, Point hips, double scale);
+
+// How far the lids are down in frame 1..5 of the blink the scenes play as 1..5..1.
+double blinkOfFrame(int frame);
 
 // The face alone (eyes, brows, mouth, cheeks and drops), centred where the head's centre is.
 void drawFace(cairo_t* cr, const Face& face, Colour skin, Point centre, double scale);

@@ -282,6 +282,25 @@ void drawFront(cairo_t* cr, Studio& studio, const Character& ch, Point hips, dou
     }
 }
 
+void drawNeck(cairo_t* cr, const Character& ch, Point hips, double scale) {
+    SavedState state(cr);
+    cairo_translate(cr, hips.x, hips.y);
+    cairo_scale(cr, scale, scale);
+    Shading neck;
+    neck.outline = kLine;
+    fillShaded(
+        cr,
+        [](cairo_t* c) {
+            roundedRect(c, {-34, -200, 68, 50}, 20);
+        },
+        ch.skin, neck);
+}
+
+double blinkOfFrame(int frame) {
+    constexpr double kLids[] = {0, 0.5, 1, 0.5, 0.1};
+    return kLids[std::clamp(frame, 1, 5) - 1];
+}
+
 double drawFrontIn(cairo_t* cr, Studio& studio, const Character& ch, Rect box) {
     // The standing figure spans about 250 x 545 rig units (ears to soles, arms down).
     constexpr double kWidth = 260, kHeight = 560, kSoles = 152;

@@ -14,6 +14,7 @@ std::span<const PictureFamily> pictureFamilies() {
         {"character parts", characterPartPictures()},
         {"dress-up", dressupPictures()},
         {"particles", particlePictures()},
+        {"sports", sportsPictures()},
         {"fallback", fallbackPictures(), true},
     }};
     return kFamilies;

@@ -5,12 +5,14 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 8> kFamilies{{
+    static const std::array<PictureFamily, 10> kFamilies{{
         {"title", titlePictures()},
         {"chrome", chromePictures()},
         {"choosers", chooserPictures()},
         {"results", resultPictures()},
         {"workout shared", workoutSharedPictures()},
+        {"workouts", workoutPictures()},
+        {"yoga", yogaPictures()},
         {"character parts", characterPartPictures()},
         {"particles", particlePictures()},
         {"fallback", fallbackPictures(), true},

@@ -49,8 +49,8 @@ void groundShadow(cairo_t* cr, Point centre, double halfWidth, double halfHeight
 
 void exerciseMat(cairo_t* cr, Rect top, Colour colour) {
     const double edge = top.height * 0.35;
-    groundShadow(cr, {top.centreX(), top.bottom() + edge * 0.6}, top.width * 0.56,
-                 top.height * 0.7);
+    groundShadow(cr, {top.centreX(), top.bottom() + edge * 0.5}, top.width * 0.5,
+                 top.height * 0.45);
     const Rect side{top.x, top.y + edge, top.width, top.height};
     cairo_new_path(cr);
     roundedRect(cr, side, top.height / 2);

@@ -118,7 +118,7 @@ rig::SideCharacter sideCharacter(double t) {
 // knees, the hands reaching past them.
 void crunch(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     const double t = request.progress();
-    constexpr double kScale = 0.58;
+    constexpr double kScale = 0.57;
     rig::SideCharacter ch = sideCharacter(t);
     rig::SidePose& p = ch.pose;
     p.torso = -86 + 50 * t;
@@ -142,7 +142,7 @@ void crunch(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     const double lowest =
         -70 * std::cos(lean) + std::hypot(70 * std::sin(lean), 95 * std::cos(lean));
     const double mat = kFloor - 22;
-    const Point hips{212, mat - lowest * kScale};
+    const Point hips{216, mat - lowest * kScale};
     exerciseMat(cr, {8, mat - 6, 284, 26}, palette::teal);
     rig::drawSide(cr, studio, ch, hips, kScale);
 }
@@ -159,7 +159,7 @@ void pushUp(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     p.torso = 90 - rise;
     p.nearHip = p.farHip = -p.torso;
     p.nearKnee = p.farKnee = 0;
-    p.headTilt = -16;
+    p.headTilt = -42;
     p.nearAnkle = p.farAnkle = -8;
     // The toes stay on the floor where every frame has them, the hands under the shoulders of
     // the top of the push-up.

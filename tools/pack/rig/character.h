@@ -108,8 +108,9 @@ FrontJoints frontJoints(const Pose& pose);
 enum class FrontLimb { LeftArm, RightArm, LeftLeg, RightLeg };
 
 // Turns a limb of the front view so that its hand or ankle lands on `target` (in the units of
-// frontJoints): the elbow or knee bends outwards when `bend` is +1, inwards when -1. A target
-// out of reach gets the limb stretched towards it.
+// frontJoints). `bend` +1 puts the elbow or knee on the side of bigger angles (for a hand or
+// foot below its root: outwards), -1 on the other. A target out of reach gets the limb
+// stretched towards it.
 void reach(Pose& pose, FrontLimb limb, Point target, int bend);
 
 // Draws the front view with the hips' middle at `hips`, one rig unit = `scale` points.
@@ -166,8 +167,9 @@ SideJoints sideJoints(const SidePose& pose);
 enum class SideLimb { NearArm, FarArm, NearLeg, FarLeg };
 
 // Turns a limb of the side view so that its hand or ankle lands on `target` (rig units from the
-// hips), the torso as it is: the elbow or knee bends towards bigger angles (forward) when
-// `bend` is +1, backwards when -1. A target out of reach gets the limb stretched towards it.
+// hips), the torso as it is. `bend` +1 puts the elbow or knee on the side of bigger angles (for
+// a hand or foot below its root: forward), -1 on the other. A target out of reach gets the limb
+// stretched towards it.
 void reach(SidePose& pose, SideLimb limb, Point target, int bend);
 
 // Draws the side view with the hips at `hips`, one rig unit = `scale` points.

@@ -4,8 +4,10 @@
 // stretched straight towards it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "rig/character.h"
 
@@ -32,32 +34,21 @@ void PrintTo(const FrontCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-Point frontEnd(const rig::FrontJoints& j, rig::FrontLimb limb) {
-    switch (limb) {
-        case rig::FrontLimb::LeftArm:
-            return j.leftHand;
-        case rig::FrontLimb::RightArm:
-            return j.rightHand;
-        case rig::FrontLimb::LeftLeg:
-            return j.leftAnkle;
-        case rig::FrontLimb::RightLeg:
-            return j.rightAnkle;
-    }
-    return {};
-}
+// Where each front limb's elbow or knee and its hand or ankle are, in the order of FrontLimb.
+using FrontJoint = Point rig::FrontJoints::*;
+constexpr std::array<std::pair<FrontJoint, FrontJoint>, 4> kFrontLimbs{{
+    {&rig::FrontJoints::leftElbow, &rig::FrontJoints::leftHand},
+    {&rig::FrontJoints::rightElbow, &rig::FrontJoints::rightHand},
+    {&rig::FrontJoints::leftKnee, &rig::FrontJoints::leftAnkle},
+    {&rig::FrontJoints::rightKnee, &rig::FrontJoints::rightAnkle},
+}};
 
 Point frontMiddle(const rig::FrontJoints& j, rig::FrontLimb limb) {
-    switch (limb) {
-        case rig::FrontLimb::LeftArm:
-            return j.leftElbow;
-        case rig::FrontLimb::RightArm:
-            return j.rightElbow;
-        case rig::FrontLimb::LeftLeg:
-            return j.leftKnee;
-        case rig::FrontLimb::RightLeg:
-            return j.rightKnee;
-    }
-    return {};
+    return j.*kFrontLimbs[static_cast<std::size_t>(limb)].first;
+}
+
+Point frontEnd(const rig::FrontJoints& j, rig::FrontLimb limb) {
+    return j.*kFrontLimbs[static_cast<std::size_t>(limb)].second;
 }
 
 class FrontReach : public ::testing::TestWithParam<FrontCase> {};
@@ -114,32 +105,21 @@ void PrintTo(const SideCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-Point sideEnd(const rig::SideJoints& j, rig::SideLimb limb) {
-    switch (limb) {
-        case rig::SideLimb::NearArm:
-            return j.nearHand;
-        case rig::SideLimb::FarArm:
-            return j.farHand;
-        case rig::SideLimb::NearLeg:
-            return j.nearFoot;
-        case rig::SideLimb::FarLeg:
-            return j.farFoot;
-    }
-    return {};
-}
+// The same for the side view, in the order of SideLimb.
+using SideJoint = Point rig::SideJoints::*;
+constexpr std::array<std::pair<SideJoint, SideJoint>, 4> kSideLimbs{{
+    {&rig::SideJoints::nearElbow, &rig::SideJoints::nearHand},
+    {&rig::SideJoints::farElbow, &rig::SideJoints::farHand},
+    {&rig::SideJoints::nearKnee, &rig::SideJoints::nearFoot},
+    {&rig::SideJoints::farKnee, &rig::SideJoints::farFoot},
+}};
 
 Point sideMiddle(const rig::SideJoints& j, rig::SideLimb limb) {
-    switch (limb) {
-        case rig::SideLimb::NearArm:
-            return j.nearElbow;
-        case rig::SideLimb::FarArm:
-            return j.farElbow;
-        case rig::SideLimb::NearLeg:
-            return j.nearKnee;
-        case rig::SideLimb::FarLeg:
-            return j.farKnee;
-    }
-    return {};
+    return j.*kSideLimbs[static_cast<std::size_t>(limb)].first;
+}
+
+Point sideEnd(const rig::SideJoints& j, rig::SideLimb limb) {
+    return j.*kSideLimbs[static_cast<std::size_t>(limb)].second;
 }
 
 class SideReach : public ::testing::TestWithParam<SideCase> {};

@@ -16,9 +16,8 @@
 namespace tumblekin::pack {
 namespace {
 
-constexpr double kFloor = 398;  // canvas y of the ground under every workout
-constexpr double kFrontScale = 0.68;
-constexpr double kSoles = 133;  // the front view's soles below its hips, rig units
+constexpr double kFloor = 398;           // canvas y of the ground under every workout
+constexpr double kStandingScale = 0.68;  // rig units to canvas points, standing or on the bike
 
 rig::Expression effortAt(double t) {
     return t < 0.45 ? rig::Expression::Normal : rig::Expression::Effort;
@@ -70,7 +69,7 @@ constexpr std::array<FrontExercise, 4> kFrontExercises{{
 // clang-format on
 
 void drawFrontExercise(cairo_t* cr, Studio& studio, const FrontExercise& exercise, double t) {
-    const Point hips{150, kFloor - kSoles * kFrontScale};
+    const Point hips{150, kFloor - rig::kFrontSoles * kStandingScale};
     rig::Character ch;
     ch.outfit = workoutOutfit();
     ch.face.expression = effortAt(t);
@@ -81,20 +80,20 @@ void drawFrontExercise(cairo_t* cr, Studio& studio, const FrontExercise& exercis
     rig::reach(ch.pose, rig::FrontLimb::LeftLeg, standing.leftAnkle, 1);
     rig::reach(ch.pose, rig::FrontLimb::RightLeg, standing.rightAnkle, 1);
     groundShadow(cr, {hips.x, kFloor - 2}, 112, 14);
-    rig::drawFront(cr, studio, ch, hips, kFrontScale);
+    rig::drawFront(cr, studio, ch, hips, kStandingScale);
     if (exercise.weights == Weights::None) {
         return;
     }
     const rig::FrontJoints at = rig::frontJoints(ch.pose);
     const bool big = exercise.weights == Weights::Big;
-    const double length = (big ? 78 : 52) * kFrontScale;
+    const double length = (big ? 78 : 52) * kStandingScale;
     const Colour plates = big ? palette::coral : palette::teal;
     // The bar lies across the fist, square to the forearm.
     const auto weight = [&](Point elbow, Point hand) {
         const double forearm =
             std::atan2(hand.y - elbow.y, hand.x - elbow.x) * 180 / std::numbers::pi;
-        dumbbell(cr, {hips.x + hand.x * kFrontScale, hips.y + hand.y * kFrontScale}, forearm + 90,
-                 length, plates);
+        dumbbell(cr, {hips.x + hand.x * kStandingScale, hips.y + hand.y * kStandingScale},
+                 forearm + 90, length, plates);
     };
     weight(at.leftElbow, at.leftHand);
     weight(at.rightElbow, at.rightHand);
@@ -136,11 +135,8 @@ void crunch(cairo_t* cr, Studio& studio, const PictureRequest& request) {
                      j.shoulders.y + towards.y / length * reachOut};
     rig::reach(p, rig::SideLimb::NearArm, hand, -1);
     rig::reach(p, rig::SideLimb::FarArm, {hand.x - 4, hand.y - 8}, -1);
-    // The body is about an oval round (0, -70), 70 wide and 95 long, turned with the torso:
-    // the hips sink as it sits up so that its seat stays on the mat.
-    const double lean = p.torso * std::numbers::pi / 180;
-    const double lowest =
-        -70 * std::cos(lean) + std::hypot(70 * std::sin(lean), 95 * std::cos(lean));
+    // The hips sink as the body sits up, so that its seat stays on the mat.
+    const double lowest = rig::sideBodyDepth(p.torso);
     const double mat = kFloor - 22;
     const Point hips{216, mat - lowest * kScale};
     exerciseMat(cr, {8, mat - 6, 284, 26}, palette::teal);
@@ -195,18 +191,17 @@ void calfRaise(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     const Point rest = rig::sideJoints(p).nearToe;
     p.nearAnkle = p.farAnkle = 48 * t;
     const Point toe = rig::sideJoints(p).nearToe;
-    const Point standing{140, kFloor - rest.y * kFrontScale};
-    const Point hips{standing.x + (rest.x - toe.x) * kFrontScale,
-                     standing.y + (rest.y - toe.y) * kFrontScale};
+    const Point standing{140, kFloor - rest.y * kStandingScale};
+    const Point hips{standing.x + (rest.x - toe.x) * kStandingScale,
+                     standing.y + (rest.y - toe.y) * kStandingScale};
     groundShadow(cr, {standing.x + 16, kFloor - 2}, 90, 12);
-    rig::drawSide(cr, studio, ch, hips, kFrontScale);
+    rig::drawSide(cr, studio, ch, hips, kStandingScale);
 }
 
 // Cardio: pedalling an exercise bike in profile, one turn of the crank over the frames.
 void pedalling(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     const double t = request.progress();
     const double turn = 360.0 * (request.frame - 1) / request.frames;
-    constexpr double kScale = 0.66;
     const BikeShape bike;
     rig::SideCharacter ch = sideCharacter(t);
     rig::SidePose& p = ch.pose;
@@ -220,19 +215,17 @@ void pedalling(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     rig::reach(p, rig::SideLimb::FarLeg, {farPedal.x - 14, farPedal.y - 26}, 1);
     p.nearAnkle = p.nearHip + p.nearKnee;
     p.farAnkle = p.farHip + p.farKnee;
-    const Point hips{100, kFloor - bike.floor * kScale};
-    groundShadow(cr, {hips.x + 40 * kScale, kFloor - 2}, 120, 12);
-    {
+    const Point hips{100, kFloor - bike.floor * kStandingScale};
+    const auto bikePart = [&](bool front) {
         SavedState state(cr);
         cairo_translate(cr, hips.x, hips.y);
-        cairo_scale(cr, kScale, kScale);
-        exerciseBike(cr, bike, turn, false);
-    }
-    rig::drawSide(cr, studio, ch, hips, kScale);
-    SavedState state(cr);
-    cairo_translate(cr, hips.x, hips.y);
-    cairo_scale(cr, kScale, kScale);
-    exerciseBike(cr, bike, turn, true);
+        cairo_scale(cr, kStandingScale, kStandingScale);
+        exerciseBike(cr, bike, turn, front);
+    };
+    groundShadow(cr, {hips.x + 40 * kStandingScale, kFloor - 2}, 120, 12);
+    bikePart(false);
+    rig::drawSide(cr, studio, ch, hips, kStandingScale);
+    bikePart(true);
 }
 
 constexpr std::array<PictureRule, 8> kRules{{

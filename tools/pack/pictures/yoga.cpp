@@ -6,11 +6,9 @@
 // pose's first frame, so a child picks a pose by its shape.
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "exercise_props.h"
 #include "families.h"
-#include "kit/emoji.h"
 #include "kit/widgets.h"
 #include "rig/character.h"
 
@@ -18,8 +16,9 @@ namespace tumblekin::pack {
 namespace {
 
 constexpr double kScale = 0.84;  // rig units to canvas points in the 400 x 560 pictures
-constexpr double kSoles = 133;   // the front view's soles below its hips, rig units
 constexpr double kFeet = 468;    // canvas y of the soles: the buttons cover what is below
+constexpr double kAnkles = rig::kFrontAnkles;
+constexpr double kLeg = 106;  // the front view's hip to ankle, stretched
 
 rig::Outfit yogaOutfit() {
     rig::Outfit outfit;
@@ -28,26 +27,28 @@ rig::Outfit yogaOutfit() {
     return outfit;
 }
 
+// A happy face whose eyes close as the pose deepens.
+rig::Face calmFace(double t) {
+    rig::Face face;
+    face.expression = rig::Expression::Happy;
+    face.blink = t > 0.75 ? 1 : 0;
+    return face;
+}
+
 rig::Character yogi(double t) {
     rig::Character ch;
     ch.outfit = yogaOutfit();
-    ch.face.expression = rig::Expression::Happy;
-    // Eyes close as the pose deepens.
-    ch.face.blink = t > 0.75 ? 1 : 0;
+    ch.face = calmFace(t);
     return ch;
 }
 
 // Where the front view's hips go for its soles to stand on `ground` (the middle of the feet).
 Point hipsOver(Point ground, double scale) {
-    return {ground.x, ground.y - kSoles * scale};
+    return {ground.x, ground.y - rig::kFrontSoles * scale};
 }
 
 // Every pose is drawn standing on `ground`, one rig unit = `scale`, `t` 0 for frame 1 .. 1.
 using DrawPose = void (*)(cairo_t* cr, Studio& studio, Point ground, double scale, double t);
-
-// The front view's ankles, rig units below its hips, when the soles are on the ground.
-constexpr double kAnkles = 101;
-constexpr double kLeg = 106;  // hip to ankle, stretched
 
 // Feet wide apart at +-halfStance from the middle, the hips `shift` to the right of it and
 // `crouch` down: the legs reach their feet, the knees bending outwards, the shoes flat.
@@ -131,18 +132,15 @@ void cobra(cairo_t* cr, Studio& studio, Point ground, double standingScale, doub
     const double scale = standingScale * 0.9;
     rig::SideCharacter ch;
     ch.outfit = yogaOutfit();
-    ch.face.expression = rig::Expression::Happy;
-    ch.face.blink = t > 0.75 ? 1 : 0;
+    ch.face = calmFace(t);
     rig::SidePose& p = ch.pose;
     p.torso = 52 - 12 * t;
     p.headTilt = -26 - 6 * t;
     p.nearHip = p.farHip = -80;
     p.nearKnee = p.farKnee = 0;
     p.nearAnkle = p.farAnkle = 90;
-    // The body's lowest point (an oval round (0, -70), 70 wide and 95 long) rests on the mat.
-    const double lean = p.torso * std::numbers::pi / 180;
-    const double lowest =
-        -70 * std::cos(lean) + std::hypot(70 * std::sin(lean), 95 * std::cos(lean));
+    // The belly rests on the mat.
+    const double lowest = rig::sideBodyDepth(p.torso);
     const Point hips{ground.x - 54 * scale, ground.y - lowest * scale};
     const rig::SideJoints j = rig::sideJoints(p);
     const Point hand{j.shoulders.x + 20, lowest - 20};

@@ -113,6 +113,9 @@ enum class FrontLimb { LeftArm, RightArm, LeftLeg, RightLeg };
 // stretched towards it.
 void reach(Pose& pose, FrontLimb limb, Point target, int bend);
 
+// How far below the hips the front view's ankles and soles are, standing on straight legs.
+inline constexpr double kFrontAnkles = 101, kFrontSoles = 133;
+
 // Draws the front view with the hips' middle at `hips`, one rig unit = `scale` points.
 void drawFront(cairo_t* cr, Studio& studio, const Character& character, Point hips, double scale);
 
@@ -171,6 +174,10 @@ enum class SideLimb { NearArm, FarArm, NearLeg, FarLeg };
 // a hand or foot below its root: forward), -1 on the other. A target out of reach gets the limb
 // stretched towards it.
 void reach(SidePose& pose, SideLimb limb, Point target, int bend);
+
+// How far below the hips the side view's body reaches with its torso leaning so far: lying on
+// the back or face down, where the floor is under the hips.
+double sideBodyDepth(double torso);
 
 // Draws the side view with the hips at `hips`, one rig unit = `scale` points.
 void drawSide(cairo_t* cr, Studio& studio, const SideCharacter& character, Point hips,

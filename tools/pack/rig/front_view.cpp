@@ -1,7 +1,9 @@
 // The front view: legs, body with belly, clothes, arms (behind or in front of the head), head.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "character.h"
 #include "kit/cairo_handles.h"
@@ -231,12 +233,16 @@ void reach(Pose& p, FrontLimb limb, Point target, int bend) {
     // The angles are mirrored on the left: 90 points out to either side.
     const TwoBones angles = solveTwoBones({side * (local.x - root.x), local.y - root.y},
                                           arm ? kUpperArm : kThigh, arm ? kForearm : kShin, bend);
-    double& first =
-        arm ? (side < 0 ? p.leftShoulder : p.rightShoulder) : (side < 0 ? p.leftHip : p.rightHip);
-    double& second =
-        arm ? (side < 0 ? p.leftElbow : p.rightElbow) : (side < 0 ? p.leftKnee : p.rightKnee);
-    first = angles.root;
-    second = angles.middle;
+    // The pose's two angles of each limb, in the order of FrontLimb.
+    static constexpr std::array<std::pair<double Pose::*, double Pose::*>, 4> kAngles{{
+        {&Pose::leftShoulder, &Pose::leftElbow},
+        {&Pose::rightShoulder, &Pose::rightElbow},
+        {&Pose::leftHip, &Pose::leftKnee},
+        {&Pose::rightHip, &Pose::rightKnee},
+    }};
+    const auto [first, second] = kAngles[static_cast<std::size_t>(limb)];
+    p.*first = angles.root;
+    p.*second = angles.middle;
 }
 
 void drawHead(cairo_t* cr, Studio& studio, const Character& ch, Point centre, double scale) {

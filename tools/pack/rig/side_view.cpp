@@ -1,7 +1,9 @@
 // The side view, facing right, for the workouts done lying down or on all fours (crunches,
 // push-ups, pedalling): far limbs, body, head in profile, near limbs.
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "character.h"
 #include "kit/cairo_handles.h"
@@ -179,30 +181,28 @@ SideJoints sideJoints(const SidePose& p) {
     return j;
 }
 
+double sideBodyDepth(double torso) {
+    // The body is close to an oval round (0, -73), 71 across and 97 along the torso.
+    const double lean = radians(torso);
+    return -73 * std::cos(lean) + std::hypot(71 * std::sin(lean), 97 * std::cos(lean));
+}
+
 void reach(SidePose& p, SideLimb limb, Point target, int bend) {
     const SideJoints j = sideJoints(p);
     const bool arm = limb == SideLimb::NearArm || limb == SideLimb::FarArm;
     const Point root = arm ? j.shoulders : limb == SideLimb::NearLeg ? kNearHip : kFarHip;
     const TwoBones angles = solveTwoBones({target.x - root.x, target.y - root.y},
                                           arm ? kUpperArm : kThigh, arm ? kForearm : kShin, bend);
-    switch (limb) {
-        case SideLimb::NearArm:
-            p.nearShoulder = angles.root;
-            p.nearElbow = angles.middle;
-            break;
-        case SideLimb::FarArm:
-            p.farShoulder = angles.root;
-            p.farElbow = angles.middle;
-            break;
-        case SideLimb::NearLeg:
-            p.nearHip = angles.root;
-            p.nearKnee = angles.middle;
-            break;
-        case SideLimb::FarLeg:
-            p.farHip = angles.root;
-            p.farKnee = angles.middle;
-            break;
-    }
+    // The pose's two angles of each limb, in the order of SideLimb.
+    static constexpr std::array<std::pair<double SidePose::*, double SidePose::*>, 4> kAngles{{
+        {&SidePose::nearShoulder, &SidePose::nearElbow},
+        {&SidePose::farShoulder, &SidePose::farElbow},
+        {&SidePose::nearHip, &SidePose::nearKnee},
+        {&SidePose::farHip, &SidePose::farKnee},
+    }};
+    const auto [first, second] = kAngles[static_cast<std::size_t>(limb)];
+    p.*first = angles.root;
+    p.*second = angles.middle;
 }
 
 void drawSide(cairo_t* cr, Studio& studio, const SideCharacter& ch, Point hips, double scale) {

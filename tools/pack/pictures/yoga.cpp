@@ -156,7 +156,7 @@ void seated(cairo_t* cr, Studio& studio, Point ground, double scale, double t) {
     p.legsInFront = true;
     p.leftHip = p.rightHip = 92;
     p.leftKnee = p.rightKnee = -164;
-    p.footTilt = 0.35;
+    p.footTilt = 0;
     const rig::FrontJoints at = rig::frontJoints(p);
     const double open = 40 * t;
     rig::reach(p, rig::FrontLimb::LeftArm, {at.leftKnee.x - open, at.leftKnee.y - 14 - open}, 1);

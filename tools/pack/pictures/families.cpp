@@ -5,7 +5,7 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 10> kFamilies{{
+    static const std::array<PictureFamily, 11> kFamilies{{
         {"title", titlePictures()},
         {"chrome", chromePictures()},
         {"choosers", chooserPictures()},
@@ -15,6 +15,7 @@ std::span<const PictureFamily> pictureFamilies() {
         {"yoga", yogaPictures()},
         {"character parts", characterPartPictures()},
         {"particles", particlePictures()},
+        {"sports", sportsPictures()},
         {"fallback", fallbackPictures(), true},
     }};
     return kFamilies;

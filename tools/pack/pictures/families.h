@@ -16,6 +16,7 @@ std::span<const PictureRule> workoutPictures();        // the eight workouts' fr
 std::span<const PictureRule> yogaPictures();           // the yoga poses and their buttons
 std::span<const PictureRule> characterPartPictures();  // care and dress-up body and faces
 std::span<const PictureRule> particlePictures();
+std::span<const PictureRule> sportsPictures();  // the four sports games
 // Temporary: plain drawings for the families whose painters have not landed yet.
 std::span<const PictureRule> fallbackPictures();
 

@@ -14,6 +14,11 @@ std::span<const PictureRule> resultPictures();   // result screens, the sports e
 std::span<const PictureRule> workoutSharedPictures();
 std::span<const PictureRule> characterPartPictures();  // care and dress-up body and faces
 std::span<const PictureRule> particlePictures();
+// The care scenes: table, panel and page button; feeding; juice making; medicine.
+std::span<const PictureRule> careStagePictures();
+std::span<const PictureRule> feedingPictures();
+std::span<const PictureRule> juicePictures();
+std::span<const PictureRule> medicinePictures();
 // Temporary: plain drawings for the families whose painters have not landed yet.
 std::span<const PictureRule> fallbackPictures();
 

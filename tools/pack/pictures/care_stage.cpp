@@ -29,12 +29,11 @@ Rect thumbnailCard(cairo_t* cr, Rect box, Colour rim) {
     return card.inset(card.width * 0.08);
 }
 
-void glassWall(cairo_t* cr, const PathFn& shape, double edge) {
+void fillGlass(cairo_t* cr, const PathFn& shape) {
     cairo_new_path(cr);
     shape(cr);
     setSource(cr, kGlassBody);
     cairo_fill(cr);
-    strokeOutline(cr, shape, withAlpha(kGlassEdge, 0.9), edge);
 }
 
 void glassStreak(cairo_t* cr, double x, double top, double bottom, double width, double alpha) {

@@ -137,36 +137,34 @@ void bitesPath(cairo_t* c, Rect food, double from, double rest, int bites, int s
 
 // A fried egg, seen from the side on the plate (squashed) or from above in its thumbnail.
 void friedEgg(cairo_t* cr, Point centre, double size, double squash) {
-    SavedState state(cr);
-    cairo_translate(cr, centre.x, centre.y);
-    cairo_scale(cr, size / 100, size / 100 * squash);
-    const std::vector<Point> white{{-46, -6}, {-38, -30}, {-12, -40}, {14, -44}, {40, -30},
-                                   {48, -4},  {40, 22},   {18, 36},   {-10, 40}, {-36, 28}};
-    const auto whiteShape = [&](cairo_t* c) { smoothClosed(c, white); };
-    cairo_new_path(cr);
-    whiteShape(cr);
-    setSource(cr, hex("#f4efe6"));
-    cairo_fill(cr);
     {
-        SavedState inner(cr);
+        SavedState white(cr);
+        cairo_translate(cr, centre.x, centre.y);
+        cairo_scale(cr, size / 100, size / 100 * squash);
+        const std::vector<Point> outline{{-46, -6}, {-38, -30}, {-12, -40}, {14, -44}, {40, -30},
+                                         {48, -4},  {40, 22},   {18, 36},   {-10, 40}, {-36, 28}};
+        const auto shape = [&](cairo_t* c) { smoothClosed(c, outline); };
+        cairo_new_path(cr);
+        shape(cr);
+        setSource(cr, hex("#f4efe6"));
+        cairo_fill(cr);
         cairo_translate(cr, -3, -4);
         cairo_scale(cr, 0.94, 0.92);
         cairo_new_path(cr);
-        whiteShape(cr);
+        shape(cr);
         setSource(cr, palette::white);
         cairo_fill(cr);
     }
-    cairo_restore(cr);
-    cairo_save(cr);
+    SavedState yolk(cr);
     cairo_translate(cr, centre.x + size * 0.04, centre.y - size * 0.02 * squash - size * 0.06);
     cairo_scale(cr, size / 100, size / 100);
-    const auto yolk = [&](cairo_t* c) { ellipse(c, {0, 0}, 19, 19 * (0.55 + 0.45 * squash)); };
+    const double roundness = 0.55 + 0.45 * squash;
     cairo_new_path(cr);
-    yolk(cr);
+    ellipse(cr, {0, 0}, 19, 19 * roundness);
     setSource(cr, hex("#ff9f1c"));
     cairo_fill(cr);
     cairo_new_path(cr);
-    ellipse(cr, {-2, -2}, 16, 16 * (0.55 + 0.45 * squash));
+    ellipse(cr, {-2, -2}, 16, 16 * roundness);
     setSource(cr, hex("#ffc23d"));
     cairo_fill(cr);
     cairo_new_path(cr);

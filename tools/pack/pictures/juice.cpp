@@ -10,8 +10,7 @@
 // - the juice stream (683, 207) from the bowl's lip, tilted 50 degrees the other way, into the
 //   glass (685, 153): the glass's back, the straw, the juice (a bar, tinted) and the front;
 // - the twelve juices' thumbnails, their fruit pieces and the fruit that rains after a drink.
-// Both streams stay on screen on their last frame: it is the end of a pour, a ripple where the
-// stream met the milk or the juice.
+// Both streams stay on screen on their last frame: it is the end of a pour, one last drop.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -37,7 +36,7 @@ struct Juice {
     std::string_view fruit;  // the emoji of its fruit
     Colour colour;           // as the scene tints the mixture and the juice
     std::string_view particle;
-    bool riper = false;  // the peach emoji turned orange: the apricot
+    bool riper = false;  // the peach emoji made more orange: the apricot
 };
 
 // Juice n of the scene's table (its thumbnail's number), with the scene's tint.
@@ -75,18 +74,23 @@ void fruit(cairo_t* cr, Studio& studio, const Juice& juice, Point centre, double
     cairo_set_source(cr, peach.get());
     cairo_paint(cr);
     SavedState state(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_HUE);
-    setSource(cr, hex("#ff8c1a", 0.85));
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    setSource(cr, hex("#ffe27a"));
     cairo_mask(cr, peach.get());
 }
 
 // ---- the blender's bowl, in its own picture's points ----
 
-constexpr double kJarMiddle = 87;
-constexpr double kJarTop = 6;
-constexpr double kJarBottom = 172;
-constexpr double kJarTopHalf = 72;
-constexpr double kJarBottomHalf = 50;
+// A shape that narrows evenly from its top to its bottom: the bowl, the glass.
+struct Taper {
+    double middle, top, bottom, topHalf, bottomHalf;
+    double half(double y) const {
+        const double t = std::clamp((y - top) / (bottom - top), 0.0, 1.0);
+        return topHalf + (bottomHalf - topHalf) * t;
+    }
+};
+
+constexpr Taper kJar{87, 6, 172, 72, 50};
 constexpr double kJarWall = 6;
 constexpr double kLiquidTop = 24;  // where the milk, the mixture and the juice come up to
 const Colour kBlender = palette::teal;
@@ -94,10 +98,10 @@ const Colour kBlender = palette::teal;
 // The bowl's outline, or its inner wall `inset` points in; the spout lip at the top right is
 // where the juice leaves when the bowl is tilted over the glass.
 void jarPath(cairo_t* c, double inset) {
-    const double l0 = kJarMiddle - kJarTopHalf + inset, r0 = kJarMiddle + kJarTopHalf - inset;
-    const double l1 = kJarMiddle - kJarBottomHalf + inset;
-    const double r1 = kJarMiddle + kJarBottomHalf - inset;
-    const double top = kJarTop + inset * 0.6, bottom = kJarBottom - inset, corner = 16;
+    const double l0 = kJar.middle - kJar.topHalf + inset, r0 = kJar.middle + kJar.topHalf - inset;
+    const double l1 = kJar.middle - kJar.bottomHalf + inset;
+    const double r1 = kJar.middle + kJar.bottomHalf - inset;
+    const double top = kJar.top + inset * 0.6, bottom = kJar.bottom - inset, corner = 16;
     cairo_new_sub_path(c);
     cairo_move_to(c, l0, top);
     cairo_curve_to(c, l0 - 3, top + 60, l1 - 4, bottom - 50, l1, bottom - corner);
@@ -130,8 +134,7 @@ void frontOfRim(cairo_t* cr, Point centre, double rx, double ry, Colour colour, 
 
 // The inner wall's half width at a height of the bowl (for the liquids' surfaces).
 double innerHalf(double y) {
-    const double t = std::clamp((y - kJarTop) / (kJarBottom - kJarTop), 0.0, 1.0);
-    return kJarTopHalf + (kJarBottomHalf - kJarTopHalf) * t - kJarWall;
+    return kJar.half(y) - kJarWall;
 }
 
 // Liquid in the bowl from `surface` down, in its picture's points moved by `offset` (the milk
@@ -149,13 +152,13 @@ void bowlLiquid(cairo_t* cr, Point offset, const LiquidLook& look) {
     const double half = innerHalf(kLiquidTop);
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, kLiquidTop + 4, 200, 200);
-    ellipse(cr, {kJarMiddle, kLiquidTop + 4}, half, 6);
+    ellipse(cr, {kJar.middle, kLiquidTop + 4}, half, 6);
     const PatternHandle body(
-        verticalGradient(kLiquidTop, kJarBottom, {{0, look.top}, {1, look.bottom}}));
+        verticalGradient(kLiquidTop, kJar.bottom, {{0, look.top}, {1, look.bottom}}));
     cairo_set_source(cr, body.get());
     cairo_fill(cr);
     cairo_new_path(cr);
-    ellipse(cr, {kJarMiddle, kLiquidTop + 4}, half - 2, 5);
+    ellipse(cr, {kJar.middle, kLiquidTop + 4}, half - 2, 5);
     setSource(cr, look.surface);
     cairo_fill(cr);
 }
@@ -167,21 +170,18 @@ const LiquidLook kTinted{hex("#f0f0f0"), hex("#b8b8b8"), hex("#ffffff")};
 void bowl(cairo_t* cr, Studio&, const PictureRequest&) {
     const auto outer = [](cairo_t* c) { jarPath(c, 0); };
     // The glass: faint body, the back of the rim, measuring marks, the blades at the bottom.
-    cairo_new_path(cr);
-    outer(cr);
-    setSource(cr, kGlassBody);
-    cairo_fill(cr);
+    fillGlass(cr, outer);
     strokeOutline(
         cr,
         [](cairo_t* c) {
-            ellipse(c, {kJarMiddle, kJarTop + 2}, kJarTopHalf - 3, 6);
+            ellipse(c, {kJar.middle, kJar.top + 2}, kJar.topHalf - 3, 6);
         },
         withAlpha(kGlassEdge, 0.6), 2.5);
     for (int i = 0; i < 4; ++i) {
         const double y = 56 + i * 28;
         cairo_new_path(cr);
-        cairo_move_to(cr, kJarMiddle - innerHalf(y) + 4, y);
-        cairo_line_to(cr, kJarMiddle - innerHalf(y) + (i % 2 == 0 ? 20 : 13), y);
+        cairo_move_to(cr, kJar.middle - innerHalf(y) + 4, y);
+        cairo_line_to(cr, kJar.middle - innerHalf(y) + (i % 2 == 0 ? 20 : 13), y);
         cairo_set_line_width(cr, 3);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
@@ -189,7 +189,7 @@ void bowl(cairo_t* cr, Studio&, const PictureRequest&) {
     }
     {
         SavedState state(cr);
-        cairo_translate(cr, kJarMiddle, kJarBottom - 8);
+        cairo_translate(cr, kJar.middle, kJar.bottom - 8);
         cairo_new_path(cr);
         ellipse(cr, {-17, -3}, 18, 5);
         ellipse(cr, {17, 3}, 18, 5);
@@ -208,18 +208,18 @@ void bowl(cairo_t* cr, Studio&, const PictureRequest&) {
     {
         SavedState state(cr);
         clipTo(cr, outer);
-        glassStreak(cr, kJarMiddle - 48, 26, 140, 9, 0.55);
-        glassStreak(cr, kJarMiddle - 34, 30, 80, 4, 0.5);
+        glassStreak(cr, kJar.middle - 48, 26, 140, 9, 0.55);
+        glassStreak(cr, kJar.middle - 34, 30, 80, 4, 0.5);
         // The right wall's edge, where the light catches the glass's thickness.
         SavedState wall(cr);
         cairo_translate(cr, 4, 0);
         strokeOutline(cr, outer, withAlpha(palette::white, 0.45), 8);
     }
     strokeOutline(cr, outer, withAlpha(kGlassEdge, 0.95), 4);
-    frontOfRim(cr, {kJarMiddle, kJarTop + 2}, kJarTopHalf - 2, 6, withAlpha(palette::white, 0.85),
-               3);
+    frontOfRim(cr, {kJar.middle, kJar.top + 2}, kJar.topHalf - 2, 6,
+               withAlpha(palette::white, 0.85), 3);
     // The collar that sits in the base.
-    const Rect collar{kJarMiddle - 54, kJarBottom - 8, 108, 30};
+    const Rect collar{kJar.middle - 54, kJar.bottom - 8, 108, 30};
     Shading shading;
     shading.gloss = Rect{collar.x + 10, collar.y + 3, collar.width - 20, 9};
     shading.outline = 4;
@@ -240,7 +240,7 @@ void mixing(cairo_t* cr, Studio&, const PictureRequest& request) {
     const double turn = request.progress() * 2 * kPi / 3 * 2;
     // The whirl's dip at the middle of the surface.
     cairo_new_path(cr);
-    ellipse(cr, {kJarMiddle, kLiquidTop + 8}, 22 + 6 * request.frame, 9);
+    ellipse(cr, {kJar.middle, kLiquidTop + 8}, 22 + 6 * request.frame, 9);
     cairo_set_source_rgba(cr, 0.55, 0.55, 0.55, 0.8);
     cairo_fill(cr);
     for (int arm = 0; arm < 3; ++arm) {
@@ -251,7 +251,7 @@ void mixing(cairo_t* cr, Studio&, const PictureRequest& request) {
             const double angle = a + t * 2.4;
             const double y = kLiquidTop + 24 + t * 118;
             const double r = innerHalf(y) * (0.25 + 0.65 * t);
-            cairo_line_to(cr, kJarMiddle + r * std::cos(angle), y + 8 * std::sin(angle));
+            cairo_line_to(cr, kJar.middle + r * std::cos(angle), y + 8 * std::sin(angle));
         }
         cairo_set_line_width(cr, 7);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -263,7 +263,7 @@ void mixing(cairo_t* cr, Studio&, const PictureRequest& request) {
         const double angle = turn * 1.5 + i * 2.1;
         const double y = kLiquidTop + 30 + (i * 37) % 120;
         const double r = innerHalf(y) * 0.7;
-        const Point p{kJarMiddle + r * std::cos(angle), y + 6 * std::sin(angle)};
+        const Point p{kJar.middle + r * std::cos(angle), y + 6 * std::sin(angle)};
         cairo_new_path(cr);
         circle(cr, p, i % 3 == 0 ? 6 : 3.5);
         if (i % 3 == 0) {
@@ -363,20 +363,16 @@ void softShadow(cairo_t* cr, Studio&, const PictureRequest& request) {
 
 // ---- the glass, in its picture's points (the juice and the water are 5 in from its edges) ----
 
-constexpr double kGlassMiddle = 50;
-constexpr double kGlassTop = 8;
-constexpr double kGlassBottom = 144;
-constexpr double kGlassTopHalf = 44;
-constexpr double kGlassBottomHalf = 35;
+constexpr Taper kGlass{50, 8, 144, 44, 35};
 constexpr double kGlassBase = 14;  // the thick bottom
 constexpr double kDrinkTop = 16;   // where the juice comes up to
 
 void glassPath(cairo_t* c, double inset) {
-    const double top = kGlassTop + inset * 0.3, bottom = kGlassBottom - inset;
-    const double l0 = kGlassMiddle - kGlassTopHalf + inset;
-    const double r0 = kGlassMiddle + kGlassTopHalf - inset;
-    const double l1 = kGlassMiddle - kGlassBottomHalf + inset;
-    const double r1 = kGlassMiddle + kGlassBottomHalf - inset;
+    const double top = kGlass.top + inset * 0.3, bottom = kGlass.bottom - inset;
+    const double l0 = kGlass.middle - kGlass.topHalf + inset;
+    const double r0 = kGlass.middle + kGlass.topHalf - inset;
+    const double l1 = kGlass.middle - kGlass.bottomHalf + inset;
+    const double r1 = kGlass.middle + kGlass.bottomHalf - inset;
     cairo_new_sub_path(c);
     cairo_move_to(c, l0, top);
     cairo_line_to(c, l1, bottom - 8);
@@ -387,21 +383,13 @@ void glassPath(cairo_t* c, double inset) {
     cairo_close_path(c);
 }
 
-double glassHalf(double y) {
-    const double t = std::clamp((y - kGlassTop) / (kGlassBottom - kGlassTop), 0.0, 1.0);
-    return kGlassTopHalf + (kGlassBottomHalf - kGlassTopHalf) * t;
-}
-
 void glassBack(cairo_t* cr, Studio&, const PictureRequest&) {
     const auto shape = [](cairo_t* c) { glassPath(c, 0); };
-    cairo_new_path(cr);
-    shape(cr);
-    setSource(cr, kGlassBody);
-    cairo_fill(cr);
+    fillGlass(cr, shape);
     strokeOutline(
         cr,
         [](cairo_t* c) {
-            ellipse(c, {kGlassMiddle, kGlassTop}, kGlassTopHalf, 6);
+            ellipse(c, {kGlass.middle, kGlass.top}, kGlass.topHalf, 6);
         },
         withAlpha(kGlassEdge, 0.7), 2.5);
 }
@@ -413,15 +401,16 @@ void glassFront(cairo_t* cr, Studio&, const PictureRequest&) {
         clipTo(cr, shape);
         // The thick bottom, frosted.
         cairo_new_path(cr);
-        cairo_rectangle(cr, 0, kGlassBottom - kGlassBase, 100, kGlassBase + 4);
+        cairo_rectangle(cr, 0, kGlass.bottom - kGlassBase, 100, kGlassBase + 4);
         cairo_set_source_rgba(cr, 0.86, 0.94, 1, 0.6);
         cairo_fill(cr);
-        glassStreak(cr, kGlassMiddle - 28, 20, 124, 8, 0.6);
-        glassStreak(cr, kGlassMiddle - 16, 24, 60, 3.5, 0.55);
-        glassStreak(cr, kGlassMiddle + 30, 30, 110, 3, 0.4);
+        glassStreak(cr, kGlass.middle - 28, 20, 124, 8, 0.6);
+        glassStreak(cr, kGlass.middle - 16, 24, 60, 3.5, 0.55);
+        glassStreak(cr, kGlass.middle + 30, 30, 110, 3, 0.4);
     }
     strokeOutline(cr, shape, withAlpha(kGlassEdge, 0.95), 3.5);
-    frontOfRim(cr, {kGlassMiddle, kGlassTop}, kGlassTopHalf, 6, withAlpha(kGlassEdge, 0.95), 3.5);
+    frontOfRim(cr, {kGlass.middle, kGlass.top}, kGlass.topHalf, 6, withAlpha(kGlassEdge, 0.95),
+               3.5);
 }
 
 // What the glass holds, in the drink's picture (5 in from the glass's): from kDrinkTop down.
@@ -431,13 +420,13 @@ void glassDrink(cairo_t* cr, const LiquidLook& look) {
     clipTo(cr, [](cairo_t* c) { glassPath(c, 3); });
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, kDrinkTop + 3, 100, 150);
-    ellipse(cr, {kGlassMiddle, kDrinkTop + 3}, glassHalf(kDrinkTop) - 3, 5);
+    ellipse(cr, {kGlass.middle, kDrinkTop + 3}, kGlass.half(kDrinkTop) - 3, 5);
     const PatternHandle body(
-        verticalGradient(kDrinkTop, kGlassBottom, {{0, look.top}, {1, look.bottom}}));
+        verticalGradient(kDrinkTop, kGlass.bottom, {{0, look.top}, {1, look.bottom}}));
     cairo_set_source(cr, body.get());
     cairo_fill(cr);
     cairo_new_path(cr);
-    ellipse(cr, {kGlassMiddle, kDrinkTop + 3}, glassHalf(kDrinkTop) - 5, 4);
+    ellipse(cr, {kGlass.middle, kDrinkTop + 3}, kGlass.half(kDrinkTop) - 5, 4);
     setSource(cr, look.surface);
     cairo_fill(cr);
     for (const Point p : {Point{36, 60}, Point{60, 96}, Point{44, 120}}) {
@@ -691,30 +680,27 @@ void juiceThumbnail(cairo_t* cr, Studio& studio, const PictureRequest& request) 
     const Juice& juice = juiceOf(request);
     const Rect face = thumbnailCard(cr, request.box(), hex("#b9a6ff"));
     // A little glass of the juice, and its fruit in front.
-    SavedState state(cr);
-    cairo_translate(cr, face.x + face.width * 0.1, face.y + face.height * 0.02);
-    cairo_scale(cr, face.width * 0.5 / 100, face.height * 0.58 / 150 * 1.05);
-    const auto shape = [](cairo_t* c) { glassPath(c, 0); };
-    cairo_new_path(cr);
-    shape(cr);
-    setSource(cr, kGlassBody);
-    cairo_fill(cr);
     {
-        SavedState inside(cr);
-        clipTo(cr, [](cairo_t* c) { glassPath(c, 4); });
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 30, 100, 150);
-        setSource(cr, juice.colour);
-        cairo_fill(cr);
-        cairo_new_path(cr);
-        ellipse(cr, {kGlassMiddle, 30}, glassHalf(30) - 4, 6);
-        setSource(cr, lighter(juice.colour, 0.35));
-        cairo_fill(cr);
-        glassStreak(cr, 26, 20, 130, 10, 0.55);
+        SavedState glass(cr);
+        cairo_translate(cr, face.x + face.width * 0.1, face.y + face.height * 0.02);
+        cairo_scale(cr, face.width * 0.5 / 100, face.height * 0.58 / 150 * 1.05);
+        const auto shape = [](cairo_t* c) { glassPath(c, 0); };
+        fillGlass(cr, shape);
+        {
+            SavedState inside(cr);
+            clipTo(cr, [](cairo_t* c) { glassPath(c, 4); });
+            cairo_new_path(cr);
+            cairo_rectangle(cr, 0, 30, 100, 150);
+            setSource(cr, juice.colour);
+            cairo_fill(cr);
+            cairo_new_path(cr);
+            ellipse(cr, {kGlass.middle, 30}, kGlass.half(30) - 4, 6);
+            setSource(cr, lighter(juice.colour, 0.35));
+            cairo_fill(cr);
+            glassStreak(cr, 26, 20, 130, 10, 0.55);
+        }
+        strokeOutline(cr, shape, darker(kGlassEdge, 0.2), 7);
     }
-    strokeOutline(cr, shape, darker(kGlassEdge, 0.2), 7);
-    cairo_restore(cr);
-    cairo_save(cr);
     fruit(cr, studio, juice, {face.x + face.width * 0.7, face.y + face.height * 0.68},
           face.width * 0.56, true);
 }

@@ -235,7 +235,7 @@ void tubLid(cairo_t* cr, Studio&, const PictureRequest& request) {
 }
 
 // The spoon: its bowl to the left, its handle rising to the right where the finger holds it.
-void spoon(cairo_t* cr, const PictureRequest& request, bool loaded) {
+void spoon(cairo_t* cr, bool loaded) {
     const Colour steel = hex("#c9d6e2");
     const Point bowlCentre{40, 38};
     const auto handle = [](cairo_t* c) {
@@ -262,15 +262,14 @@ void spoon(cairo_t* cr, const PictureRequest& request, bool loaded) {
     if (loaded) {
         powderHeap(cr, {bowlCentre.x + 1, bowlCentre.y + 2}, 24, 6, 20);
     }
-    (void)request;
 }
 
-void plainSpoon(cairo_t* cr, Studio&, const PictureRequest& request) {
-    spoon(cr, request, false);
+void plainSpoon(cairo_t* cr, Studio&, const PictureRequest&) {
+    spoon(cr, false);
 }
 
-void loadedSpoon(cairo_t* cr, Studio&, const PictureRequest& request) {
-    spoon(cr, request, true);
+void loadedSpoon(cairo_t* cr, Studio&, const PictureRequest&) {
+    spoon(cr, true);
 }
 
 void spoonful(cairo_t* cr, Studio&, const PictureRequest& request) {
@@ -346,7 +345,8 @@ void syringeLying(cairo_t* cr, Rect box, bool silhouette) {
     roundedRect(cr, {96, 18, 68, 24}, 5);
     setSource(cr, kMedicine);
     cairo_fill(cr);
-    glassWall(cr, barrel, 3);
+    fillGlass(cr, barrel);
+    strokeOutline(cr, barrel, withAlpha(kGlassEdge, 0.9), 3);
     {
         SavedState marks(cr);
         cairo_new_path(cr);

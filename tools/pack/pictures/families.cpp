@@ -5,7 +5,7 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 12> kFamilies{{
+    static const std::array<PictureFamily, 13> kFamilies{{
         {"care stage", careStagePictures()},
         {"feeding", feedingPictures()},
         {"juice", juicePictures()},
@@ -17,6 +17,7 @@ std::span<const PictureFamily> pictureFamilies() {
         {"workout shared", workoutSharedPictures()},
         {"character parts", characterPartPictures()},
         {"particles", particlePictures()},
+        {"sports", sportsPictures()},
         {"fallback", fallbackPictures(), true},
     }};
     return kFamilies;

@@ -135,20 +135,24 @@ void lensPath(cairo_t* cr, Lens lens, Point c, int side) {
             cairo_close_path(cr);
             break;
         case Lens::Pixel: {
-            // Steps of 8 points: a flat top, a stepped bottom.
+            // Steps of 8 points: a flat top, a stepped bottom deep enough to hide the eye.
             const double s = 8;
-            polygon(cr, {{c.x - 4.5 * s, c.y - 3 * s},
-                         {c.x + 4.5 * s, c.y - 3 * s},
-                         {c.x + 4.5 * s, c.y},
-                         {c.x + 3.5 * s, c.y},
+            polygon(cr, {{c.x - 4.5 * s, c.y - 4 * s},
+                         {c.x + 4.5 * s, c.y - 4 * s},
+                         {c.x + 4.5 * s, c.y + s},
                          {c.x + 3.5 * s, c.y + s},
-                         {c.x + 2.5 * s, c.y + s},
+                         {c.x + 3.5 * s, c.y + 2 * s},
                          {c.x + 2.5 * s, c.y + 2 * s},
+                         {c.x + 2.5 * s, c.y + 3 * s},
+                         {c.x + 1.5 * s, c.y + 3 * s},
+                         {c.x + 1.5 * s, c.y + 4 * s},
+                         {c.x - 1.5 * s, c.y + 4 * s},
+                         {c.x - 1.5 * s, c.y + 3 * s},
+                         {c.x - 2.5 * s, c.y + 3 * s},
                          {c.x - 2.5 * s, c.y + 2 * s},
-                         {c.x - 2.5 * s, c.y + s},
+                         {c.x - 3.5 * s, c.y + 2 * s},
                          {c.x - 3.5 * s, c.y + s},
-                         {c.x - 3.5 * s, c.y},
-                         {c.x - 4.5 * s, c.y}});
+                         {c.x - 4.5 * s, c.y + s}});
             break;
         }
         case Lens::Ski:
@@ -327,9 +331,9 @@ void drawGoggles(cairo_t* cr, const GogglesRow& row) {
     const double width = frameWidth(row.lens);
     if (row.lens == Lens::Pixel) {
         cairo_new_path(cr);
-        cairo_rectangle(cr, -12, kEyeY - 24, 24, 8);
-        cairo_rectangle(cr, -92, kEyeY - 24, 12, 8);
-        cairo_rectangle(cr, 80, kEyeY - 24, 12, 8);
+        cairo_rectangle(cr, -12, kEyeY - 32, 24, 8);
+        cairo_rectangle(cr, -92, kEyeY - 32, 12, 8);
+        cairo_rectangle(cr, 80, kEyeY - 32, 12, 8);
         setSource(cr, frame);
         cairo_fill(cr);
     } else if (row.lens == Lens::Aviator) {
@@ -375,8 +379,8 @@ void drawGoggles(cairo_t* cr, const GogglesRow& row) {
         if (row.lens == Lens::Pixel) {
             // Two white pixels of shine.
             cairo_new_path(cr);
-            cairo_rectangle(cr, c.x - 20, c.y - 16, 8, 8);
-            cairo_rectangle(cr, c.x - 12, c.y - 8, 8, 8);
+            cairo_rectangle(cr, c.x - 20, c.y - 24, 8, 8);
+            cairo_rectangle(cr, c.x - 12, c.y - 16, 8, 8);
             cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
             cairo_fill(cr);
             continue;

@@ -60,7 +60,9 @@ constexpr std::array<HairRow, 15> kHair{{
 }};
 // clang-format on
 
-constexpr double kBrowLine = -72;  // the lowest a fringe comes between the eyes' outer edges
+// The lowest a fringe's edge comes between the eyes' outer edges: its outline ends above the
+// brows (70 above the head's centre at the most worried).
+constexpr double kBrowLine = -76;
 
 Shading hairShading() {
     Shading shading;
@@ -214,8 +216,8 @@ void mohawk(cairo_t* cr, Colour colour) {
 
 void cap(cairo_t* cr, Colour colour, Colour peak) {
     const auto crown = [](cairo_t* c) {
-        cairo_move_to(c, -82, -76);
-        cairo_curve_to(c, -84, -128, 84, -128, 82, -76);
+        cairo_move_to(c, -82, -80);
+        cairo_curve_to(c, -84, -128, 84, -128, 82, -80);
         cairo_close_path(c);
     };
     paint(cr, crown, colour);
@@ -247,36 +249,52 @@ void cap(cairo_t* cr, Colour colour, Colour peak) {
     fillShaded(
         cr,
         [](cairo_t* c) {
-            cairo_move_to(c, -96, -76);
-            cairo_curve_to(c, -50, -88, 50, -88, 96, -76);
-            cairo_curve_to(c, 70, -62, -70, -62, -96, -76);
+            cairo_move_to(c, -96, -80);
+            cairo_curve_to(c, -50, -92, 50, -92, 96, -80);
+            cairo_curve_to(c, 70, -72, -70, -72, -96, -80);
             cairo_close_path(c);
         },
         peak, shading);
 }
+
+// The curls of the curly mop: a row over the top (small enough to keep off the brows and inside
+// the picture) and bigger ones down the sides.
+struct Curl {
+    Point at;
+    double radius;
+};
+constexpr std::array<Curl, 13> kCurls{{
+    {{-114, -38}, 20},
+    {{-106, -62}, 20},
+    {{-92, -86}, 20},
+    {{-66, -100}, 18},
+    {{-44, -100}, 18},
+    {{-22, -100}, 18},
+    {{0, -100}, 18},
+    {{22, -100}, 18},
+    {{44, -100}, 18},
+    {{66, -100}, 18},
+    {{92, -86}, 20},
+    {{106, -62}, 20},
+    {{114, -38}, 20},
+}};
 
 void curls(cairo_t* cr, Colour colour) {
     paint(
         cr,
         [](cairo_t* c) {
             scalp(c, 2, 196, -84);
-            for (int i = 0; i <= 8; ++i) {
-                const Point at = onEllipse(104, 92, 196 + i * 148 / 8.0);
+            for (const Curl& curl : kCurls) {
                 cairo_new_sub_path(c);
-                circle(c, {at.x, at.y - 4}, 24);
-            }
-            for (int i = 0; i < 5; ++i) {
-                cairo_new_sub_path(c);
-                circle(c, {-56 + i * 28.0, -86}, 15);
+                circle(c, curl.at, curl.radius);
             }
         },
         colour);
-    // A little spiral in each curl of the top row.
+    // A little spiral in every other curl.
     cairo_new_path(cr);
-    for (int i = 1; i < 8; i += 2) {
-        const Point at = onEllipse(104, 92, 196 + i * 148 / 8.0);
+    for (std::size_t i = 1; i < kCurls.size(); i += 2) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, at.x, at.y - 4, 10, 0.3, kPi * 1.4);
+        cairo_arc(cr, kCurls[i].at.x, kCurls[i].at.y, kCurls[i].radius * 0.45, 0.3, kPi * 1.4);
     }
     cairo_set_line_width(cr, 3);
     setSource(cr, lighter(colour, 0.25));
@@ -294,7 +312,7 @@ void ponytail(cairo_t* cr, Colour colour, Colour band) {
         },
         colour);
     paint(
-        cr, [](cairo_t* c) { scalp(c, 6, 192, -82); }, colour);
+        cr, [](cairo_t* c) { scalp(c, 6, 192, -86); }, colour);
     cairo_new_path(cr);
     cairo_move_to(cr, -40, -114);
     cairo_curve_to(cr, -10, -100, 40, -96, 90, -88);
@@ -346,8 +364,8 @@ void spikes(cairo_t* cr, Colour colour) {
                 cairo_line_to(c, base.x, base.y);
             }
             const Point end = onEllipse(116, 104, to);
-            cairo_curve_to(c, end.x - 10, -70, 40, -84, 0, -80);
-            cairo_curve_to(c, -40, -84, -end.x + 10, -70, start.x, start.y);
+            cairo_curve_to(c, end.x - 10, -80, 40, -88, 0, -84);
+            cairo_curve_to(c, -40, -88, -end.x + 10, -80, start.x, start.y);
             cairo_close_path(c);
         },
         colour);
@@ -373,7 +391,7 @@ void beanie(cairo_t* cr, Colour colour, Colour stripe) {
     }
     Shading cuff = hairShading();
     cuff.gloss.reset();
-    const auto band = [](cairo_t* c) { roundedRect(c, {-106, -92, 212, 22}, 10); };
+    const auto band = [](cairo_t* c) { roundedRect(c, {-106, -96, 212, 21}, 10); };
     fillShaded(cr, band, darker(colour, 0.12), cuff);
     {
         // The cuff's ribs.
@@ -381,8 +399,8 @@ void beanie(cairo_t* cr, Colour colour, Colour stripe) {
         clipTo(cr, band);
         cairo_new_path(cr);
         for (double x = -96; x <= 96; x += 12) {
-            cairo_move_to(cr, x, -90);
-            cairo_line_to(cr, x, -72);
+            cairo_move_to(cr, x, -94);
+            cairo_line_to(cr, x, -76);
         }
         cairo_set_line_width(cr, 2.5);
         setSource(cr, darker(colour, 0.35));
@@ -441,26 +459,27 @@ void braids(cairo_t* cr, Colour colour, Colour ribbon) {
 }
 
 void afro(cairo_t* cr, Colour colour) {
+    // A cloud round the face, cut away where the face is; its hairline outlined.
+    const auto face = [](cairo_t* c) { ellipse(c, {0, 4}, 110, 98); };
+    const auto cloud = [](cairo_t* c) {
+        ellipse(c, {0, -30}, 116, 78);
+        for (int i = 0; i < 12; ++i) {
+            const double a = 150 + i * 240 / 11.0;
+            const Point at = onEllipse(108, 66, a);
+            cairo_new_sub_path(c);
+            circle(c, {at.x, at.y - 30}, 22);
+        }
+    };
     SavedState state(cr);
-    // A cloud round the face, cut away where the face is.
     cairo_new_path(cr);
     cairo_rectangle(cr, -200, -200, 400, 400);
-    ellipse(cr, {0, -2}, 104, 80);
+    face(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    paint(
-        cr,
-        [](cairo_t* c) {
-            ellipse(c, {0, -30}, 116, 78);
-            for (int i = 0; i < 12; ++i) {
-                const double a = 150 + i * 240 / 11.0;
-                const Point at = onEllipse(108, 66, a);
-                cairo_new_sub_path(c);
-                circle(c, {at.x, at.y - 30}, 22);
-            }
-        },
-        colour);
+    paint(cr, cloud, colour);
+    clipTo(cr, cloud);
+    strokeOutline(cr, face, darker(colour, 0.55), 2 * hairShading().outline);
 }
 
 void bow(cairo_t* cr, Colour colour) {

@@ -372,10 +372,10 @@ void details(cairo_t* cr, const ShirtRow& row) {
             strokeOutline(cr, bib, ink(second), 3.5);
             for (const int side : {-1, 1}) {
                 const auto strap = [side](cairo_t* c) {
-                    polygon(c, {{side * 30.0, -116},
-                                {side * 50.0, -116},
-                                {side * 44.0, -182},
-                                {side * 24.0, -182}});
+                    polygon(c, {{side * 26.0, -116},
+                                {side * 46.0, -116},
+                                {side * 38.0, -182},
+                                {side * 20.0, -182}});
                 };
                 fillShaded(cr, strap, second, flat());
                 strokeOutline(cr, strap, ink(second), 3.5);
@@ -384,7 +384,7 @@ void details(cairo_t* cr, const ShirtRow& row) {
                 fillShaded(
                     cr,
                     [side](cairo_t* c) {
-                        circle(c, {side * 40.0, -106}, 7);
+                        circle(c, {side * 36.0, -108}, 7);
                     },
                     hex("#ffd23f"), button);
             }

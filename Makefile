@@ -14,10 +14,11 @@ DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
   libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core fonts-ipafont-gothic espeak-ng default-jdk-headless \
+  fonts-dejavu-core fonts-ipafont-gothic default-jdk-headless \
   libcairo2-dev librsvg2-dev libimagequant-dev fonts-dseg \
   libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
-  emscripten chromium chromium-driver python3-selenium python3-pil
+  emscripten chromium chromium-driver python3-selenium python3-pil \
+  festival festvox-us-slt-hts libfluidsynth-dev fluid-soundfont-gm libmp3lame-dev
 
 # What `make fuzz` needs on top: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-dev

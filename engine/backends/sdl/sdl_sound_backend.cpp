@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/services/log.h"
+
 namespace engine::sdl {
 
 namespace {
 
 int mixerVolume(float volume01) {
     return static_cast<int>(std::lround(std::clamp(volume01, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Mix_LoadMUS trusts a known extension and refuses WAV data in "BG.mp3"; opened as a stream,
+// the mixer picks its decoder from the first bytes, as it does for effects.
+Mix_Music* loadMusic(const std::filesystem::path& file) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (stream == nullptr)
+        return nullptr;
+    return Mix_LoadMUS_RW(stream, 1);  // closes the stream, also when it fails
 }
 
 }  // namespace
@@ -48,7 +59,7 @@ Mix_Chunk* SdlSoundBackend::chunk(const std::filesystem::path& file) {
         return found->second;
     Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
     if (loaded == nullptr)
-        SDL_Log("cannot load sound %s: %s", file.c_str(), Mix_GetError());
+        engine::log("cannot load sound %s: %s", file.c_str(), Mix_GetError());
     chunks_[file.string()] = loaded;
     return loaded;
 }
@@ -105,9 +116,9 @@ void SdlSoundBackend::playMusic(const std::filesystem::path& file, bool loop) {
     Mix_HaltMusic();
     if (music_)
         Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS(file.c_str());
+    music_ = loadMusic(file);
     if (music_ == nullptr) {
-        SDL_Log("cannot load music %s: %s", file.c_str(), Mix_GetError());
+        engine::log("cannot load music %s: %s", file.c_str(), Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);

@@ -5,7 +5,8 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 9> kFamilies{{
+    // The size follows the rows, so adding a family is one line.
+    static const auto kFamilies = std::to_array<PictureFamily>({
         {"title", titlePictures()},
         {"chrome", chromePictures()},
         {"choosers", chooserPictures()},
@@ -14,8 +15,9 @@ std::span<const PictureFamily> pictureFamilies() {
         {"character parts", characterPartPictures()},
         {"dress-up", dressupPictures()},
         {"particles", particlePictures()},
+        {"sports", sportsPictures()},
         {"fallback", fallbackPictures(), true},
-    }};
+    });
     return kFamilies;
 }
 

@@ -15,6 +15,7 @@ std::span<const PictureRule> workoutSharedPictures();
 std::span<const PictureRule> characterPartPictures();  // the care scenes' character
 std::span<const PictureRule> dressupPictures();
 std::span<const PictureRule> particlePictures();
+std::span<const PictureRule> sportsPictures();  // the four sports games
 // Temporary: plain drawings for the families whose painters have not landed yet.
 std::span<const PictureRule> fallbackPictures();
 

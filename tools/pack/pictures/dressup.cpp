@@ -7,7 +7,6 @@
 #include "dressup_stage.h"
 #include "families.h"
 #include "kit/cairo_handles.h"
-#include "kit/emoji.h"
 #include "kit/paint.h"
 #include "kit/widgets.h"
 #include "rig/character.h"
@@ -84,38 +83,25 @@ void faceShadow(cairo_t* cr, Studio&, const PictureRequest&) {
     });
 }
 
+// The category buttons, each showing an item of its category.
 struct CategoryRow {
     std::string_view name;
-    std::string_view emoji;
     Colour colour;
+    void (*icon)(cairo_t*, Studio&, Rect);
 };
 const std::array<CategoryRow, 4> kCategories{{
-    {"dressup_gogles_btn.png", "sunglasses", palette::blue},
-    {"dressup_hair_btn.png", "", palette::orange},
-    {"dressup_pent_btn.png", "jeans", palette::purple},
-    {"dressup_tshirt_btn.png", "t-shirt", palette::green},
+    {"dressup_gogles_btn.png", palette::blue, gogglesIcon},
+    {"dressup_hair_btn.png", palette::orange, hairIcon},
+    {"dressup_pent_btn.png", palette::purple, pantsIcon},
+    {"dressup_tshirt_btn.png", palette::green, shirtIcon},
 }};
 
 void categoryButton(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     for (const CategoryRow& row : kCategories) {
-        if (row.name != request.entry.name) {
-            continue;
+        if (row.name == request.entry.name) {
+            const Rect face = candyButton(cr, request.box(), row.colour, {22, 7});
+            row.icon(cr, studio, face.inset(6));
         }
-        const Rect face = candyButton(cr, request.box(), row.colour, {22, 7});
-        if (!row.emoji.empty()) {
-            emoji(cr, studio.emoji, row.emoji, {face.centreX(), face.centreY()},
-                  face.height * 0.78);
-            continue;
-        }
-        // Hair: a little head wearing a tuft.
-        SavedState state(cr);
-        cairo_translate(cr, face.centreX(), face.centreY() + 6);
-        cairo_scale(cr, 0.22, 0.22);
-        rig::Character character;
-        character.parts = rig::kHead | rig::kFace | rig::kHair;
-        character.outfit.hair = rig::Hair::Tuft;
-        character.face.expression = rig::Expression::Happy;
-        rig::drawHead(cr, studio, character, {0, 0}, 1);
     }
 }
 

@@ -409,6 +409,15 @@ void gogglesWorn(cairo_t* cr, Studio&, const PictureRequest& request) {
     });
 }
 
+void gogglesIcon(cairo_t* cr, Studio&, Rect face) {
+    // The dark sunglasses: the boldest shape at a button's size.
+    fitted(cr, face, {kHead.x, kHead.y + kEyeY}, 200, [&] {
+        SavedState state(cr);
+        cairo_translate(cr, kHead.x, kHead.y);
+        drawGoggles(cr, kGoggles[5]);
+    });
+}
+
 void gogglesThumbnail(cairo_t* cr, Studio&, const PictureRequest& request) {
     inThumbnail(cr, request, {kHead.x, kHead.y + kEyeY}, 192, [&] {
         SavedState state(cr);

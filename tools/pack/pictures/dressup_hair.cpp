@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "dressup_cloth.h"
 #include "dressup_stage.h"
 #include "kit/paint.h"
 #include "rig/limbs.h"
@@ -471,12 +472,7 @@ void afro(cairo_t* cr, Colour colour) {
         }
     };
     SavedState state(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, -200, -200, 400, 400);
-    face(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    clipOutside(cr, face);
     paint(cr, cloud, colour);
     clipTo(cr, cloud);
     strokeOutline(cr, face, darker(colour, 0.55), 2 * hairShading().outline);
@@ -580,16 +576,29 @@ void hairWorn(cairo_t* cr, Studio&, const PictureRequest& request) {
     });
 }
 
+namespace {
+
+// The hair on the character's head, so that a child sees it as hair.
+void hairOnHead(cairo_t* cr, Studio& studio, const HairRow& row, rig::Expression expression) {
+    rig::Character character = dressupCharacter();
+    character.parts = rig::kHead | rig::kFace;
+    character.face.expression = expression;
+    rig::drawHead(cr, studio, character, kHead, 1);
+    SavedState state(cr);
+    cairo_translate(cr, kHead.x, kHead.y);
+    drawHair(cr, row);
+}
+
+}  // namespace
+
 void hairThumbnail(cairo_t* cr, Studio& studio, const PictureRequest& request) {
-    // The hair on the character's head, so that a child sees it as hair.
-    inThumbnail(cr, request, {kHead.x, kHead.y - 22}, 290, [&] {
-        rig::Character character = dressupCharacter();
-        character.parts = rig::kHead | rig::kFace;
-        rig::drawHead(cr, studio, character, kHead, 1);
-        SavedState state(cr);
-        cairo_translate(cr, kHead.x, kHead.y);
-        drawHair(cr, rowOf(kHair, request));
-    });
+    inThumbnail(cr, request, {kHead.x, kHead.y - 22}, 290,
+                [&] { hairOnHead(cr, studio, rowOf(kHair, request), rig::Expression::Normal); });
+}
+
+void hairIcon(cairo_t* cr, Studio& studio, Rect face) {
+    fitted(cr, face, {kHead.x, kHead.y - 16}, 330,
+           [&] { hairOnHead(cr, studio, kHair[0], rig::Expression::Happy); });
 }
 
 }  // namespace tumblekin::pack::dressup

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "dressup_prints.h"
+#include "dressup_cloth.h"
 #include "dressup_stage.h"
 #include "kit/paint.h"
 #include "rig/limbs.h"
@@ -156,25 +156,6 @@ PathFn pantsPath(Cut cut) {
     }
 }
 
-void line(cairo_t* cr, std::vector<Point> points, double width, Colour colour) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        cairo_line_to(cr, points[i].x, points[i].y);
-    }
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    setSource(cr, colour);
-    cairo_stroke(cr);
-}
-
-void stitches(cairo_t* cr, std::vector<Point> points, Colour colour) {
-    const double dash[] = {6, 4};
-    cairo_set_dash(cr, dash, 2, 0);
-    line(cr, std::move(points), 2.5, colour);
-    cairo_set_dash(cr, nullptr, 0, 0);
-}
-
 // Trims inside the pants' outline (the caller clips to it).
 void trims(cairo_t* cr, const PantsRow& row) {
     const Colour main = hex(row.colour), second = hex(row.second);
@@ -184,18 +165,18 @@ void trims(cairo_t* cr, const PantsRow& row) {
             break;
         case Trim::Jeans:
             // The fly, the front pockets, stitching down the outside, turned-up hems.
-            line(cr, {{0, kTop + 12}, {0, 24}}, 3, ink(main));
-            stitches(cr, {{8, kTop + 14}, {8, 20}, {2, 26}}, second);
+            seam(cr, {{0, kTop + 12}, {0, 24}}, 3, ink(main));
+            seam(cr, {{8, kTop + 14}, {8, 20}, {2, 26}}, 2.5, second, true);
             for (const int side : {-1, 1}) {
-                line(cr, {{side * 56.0, kTop + 12}, {side * 66.0, 18}, {side * 90.0, 24}}, 3,
+                seam(cr, {{side * 56.0, kTop + 12}, {side * 66.0, 18}, {side * 90.0, 24}}, 3,
                      ink(main));
-                stitches(
+                seam(
                     cr,
                     {onLeg(side, 30, shape.top - 7), onLeg(side, shape.length - 12, shape.hem - 7)},
-                    second);
+                    2.5, second, true);
                 const Point a = onLeg(side, shape.length - 12, shape.hem + 4),
                             b = onLeg(side, shape.length - 12, -shape.hem - 4);
-                line(cr, {a, b}, 3, ink(main));
+                seam(cr, {a, b}, 3, ink(main));
                 cairo_new_path(cr);
                 polygon(cr, {a, b, onLeg(side, shape.length + 4, -shape.hem - 4),
                              onLeg(side, shape.length + 4, shape.hem + 4)});
@@ -206,12 +187,12 @@ void trims(cairo_t* cr, const PantsRow& row) {
         case Trim::Track:
             for (const int side : {-1, 1}) {
                 for (const double out : {-9.0, -1.0}) {
-                    line(cr,
+                    seam(cr,
                          {onLeg(side, 8, shape.top + out),
                           onLeg(side, shape.length, shape.hem + out)},
                          4.5, second);
                 }
-                line(cr,
+                seam(cr,
                      {onLeg(side, shape.length - 8, shape.hem + 4),
                       onLeg(side, shape.length - 8, -shape.hem - 4)},
                      5, darker(main, 0.3));
@@ -229,19 +210,19 @@ void trims(cairo_t* cr, const PantsRow& row) {
                         roundedRect(c, {at.x - 16, at.y - 14, 32, 30}, 5);
                     },
                     darker(main, 0.08), pocket);
-                line(cr, {{at.x - 16, at.y - 4}, {at.x + 16, at.y - 4}}, 3, ink(main));
+                seam(cr, {{at.x - 16, at.y - 4}, {at.x + 16, at.y - 4}}, 3, ink(main));
             }
             break;
         case Trim::Drawstring:
             for (const int side : {-1, 1}) {
-                line(cr, {{side * 6.0, kTop + 8}, {side * 12.0, kTop + 30}}, 4, second);
+                seam(cr, {{side * 6.0, kTop + 8}, {side * 12.0, kTop + 30}}, 4, second);
             }
             break;
         case Trim::Ruffles:
             break;  // drawn over the hems' outline, below
         case Trim::Pleats:
             for (int i = -3; i <= 3; ++i) {
-                line(cr, {{i * 22.0, kTop + 14}, {i * 34.0, 90}}, 3, darker(main, 0.25));
+                seam(cr, {{i * 22.0, kTop + 14}, {i * 34.0, 90}}, 3, darker(main, 0.25));
             }
             break;
     }
@@ -283,10 +264,10 @@ void waistband(cairo_t* cr, const PantsRow& row) {
     cairo_rectangle(cr, -120, kTop - 4, 240, 16);
     setSource(cr, band);
     cairo_fill(cr);
-    line(cr, {{-120, kTop + 12}, {120, kTop + 12}}, 3, ink(main));
+    seam(cr, {{-120, kTop + 12}, {120, kTop + 12}}, 3, ink(main));
     if (row.trim == Trim::Jeans) {
         for (const double x : {-70.0, -24.0, 24.0, 70.0}) {
-            line(cr, {{x, kTop}, {x, kTop + 13}}, 5, darker(main, 0.3));
+            seam(cr, {{x, kTop}, {x, kTop + 13}}, 5, darker(main, 0.3));
         }
         Shading button;
         button.outline = 2;
@@ -337,6 +318,18 @@ void pantsWorn(cairo_t* cr, Studio&, const PictureRequest& request) {
         drawPants(cr, rowOf(kPants, request));
         drawHands(cr);
     });
+}
+
+void pantsIcon(cairo_t* cr, Studio&, Rect face) {
+    // The jeans, seen whole: fitted by their height.
+    const PantsRow& row = kPants[0];
+    const double top = kTop, bottom = lowestPoint(row.cut);
+    fitted(cr, face, {kHips.x, kHips.y + (top + bottom) / 2},
+           (bottom - top) * face.width / face.height * 1.1, [&] {
+               SavedState state(cr);
+               cairo_translate(cr, kHips.x, kHips.y);
+               drawPants(cr, row);
+           });
 }
 
 void pantsThumbnail(cairo_t* cr, Studio&, const PictureRequest& request) {

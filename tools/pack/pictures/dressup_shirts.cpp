@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "dressup_prints.h"
+#include "dressup_cloth.h"
 #include "dressup_stage.h"
 #include "kit/paint.h"
 #include "kit/text.h"
@@ -65,10 +65,16 @@ Shading flat() {
     return shading;
 }
 
-// The torso of the shirt, a little outside the body's outline so that it covers it.
-void teeTorso(cairo_t* c) {
+// The torso of the shirt, a little outside the body's outline so that it covers it, with a round
+// neck or a V.
+void torsoWith(cairo_t* c, bool vNeck) {
     cairo_move_to(c, -40, -176);
-    cairo_curve_to(c, -20, -158, 20, -158, 40, -176);
+    if (vNeck) {
+        cairo_line_to(c, 0, -138);
+        cairo_line_to(c, 40, -176);
+    } else {
+        cairo_curve_to(c, -20, -158, 20, -158, 40, -176);
+    }
     cairo_curve_to(c, 70, -172, 96, -134, 101, -84);
     cairo_line_to(c, 103, kHem);
     cairo_line_to(c, -103, kHem);
@@ -77,16 +83,14 @@ void teeTorso(cairo_t* c) {
     cairo_close_path(c);
 }
 
-void vNeckTorso(cairo_t* c) {
-    cairo_move_to(c, -40, -176);
-    cairo_line_to(c, 0, -138);
-    cairo_line_to(c, 40, -176);
-    cairo_curve_to(c, 70, -172, 96, -134, 101, -84);
-    cairo_line_to(c, 103, kHem);
-    cairo_line_to(c, -103, kHem);
-    cairo_line_to(c, -101, -84);
-    cairo_curve_to(c, -96, -134, -70, -172, -40, -176);
-    cairo_close_path(c);
+// The band round a round neck.
+void crewNeck(cairo_t* cr, double width, Colour colour) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -40, -176);
+    cairo_curve_to(cr, -20, -158, 20, -158, 40, -176);
+    cairo_set_line_width(cr, width);
+    setSource(cr, colour);
+    cairo_stroke(cr);
 }
 
 void tankTorso(cairo_t* c) {
@@ -107,9 +111,9 @@ PathFn torsoOf(Cut cut) {
             return tankTorso;
         case Cut::Jersey:
         case Cut::Sailor:
-            return vNeckTorso;
+            return [](cairo_t* c) { torsoWith(c, true); };
         default:
-            return teeTorso;
+            return [](cairo_t* c) { torsoWith(c, false); };
     }
 }
 
@@ -159,12 +163,8 @@ void sleeves(cairo_t* cr, const ShirtRow& row, int side) {
             const Point d = rig::direction(dressupCharacter().pose.rightShoulder, side);
             const Point at =
                 rig::along(armOf(side).root, dressupCharacter().pose.rightShoulder, 36, side);
-            cairo_new_path(cr);
-            cairo_move_to(cr, at.x - d.y * 40, at.y + d.x * 40);
-            cairo_line_to(cr, at.x + d.y * 40, at.y - d.x * 40);
-            cairo_set_line_width(cr, 7);
-            setSource(cr, second);
-            cairo_stroke(cr);
+            seam(cr, {{at.x - d.y * 40, at.y + d.x * 40}, {at.x + d.y * 40, at.y - d.x * 40}}, 7,
+                 second);
         }
         strokeOutline(cr, sleeve, ink(cloth), rig::kLine);
         return;
@@ -251,12 +251,7 @@ void details(cairo_t* cr, const ShirtRow& row) {
             fillShaded(cr, pouch, darker(main, 0.08), flat());
             strokeOutline(cr, pouch, ink(main), 3.5);
             for (const int side : {-1, 1}) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, side * 16, -170);
-                cairo_line_to(cr, side * 20, -124);
-                cairo_set_line_width(cr, 5);
-                setSource(cr, second);
-                cairo_stroke(cr);
+                seam(cr, {{side * 16.0, -170}, {side * 20.0, -124}}, 5, second);
                 cairo_new_path(cr);
                 circle(cr, {side * 20.0, -122}, 5);
                 setSource(cr, second);
@@ -272,12 +267,7 @@ void details(cairo_t* cr, const ShirtRow& row) {
                 fillShaded(cr, flap, second, flat());
                 strokeOutline(cr, flap, ink(main), 3.5);
             }
-            cairo_new_path(cr);
-            cairo_move_to(cr, 0, -158);
-            cairo_line_to(cr, 0, -118);
-            cairo_set_line_width(cr, 3);
-            setSource(cr, ink(main));
-            cairo_stroke(cr);
+            seam(cr, {{0, -158}, {0, -118}}, 3, ink(main));
             for (const double y : {-146.0, -128.0}) {
                 cairo_new_path(cr);
                 circle(cr, {0, y}, 4.5);
@@ -299,12 +289,7 @@ void details(cairo_t* cr, const ShirtRow& row) {
             setSource(cr, darker(second, 0.25));
             cairo_stroke(cr);
             for (const int side : {-1, 1}) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, side * 24, -178);
-                cairo_line_to(cr, side * 30, kHem + 2);
-                cairo_set_line_width(cr, 5);
-                setSource(cr, ink(main));
-                cairo_stroke(cr);
+                seam(cr, {{side * 24.0, -178}, {side * 30.0, kHem + 2}}, 5, ink(main));
             }
             Shading pull;
             pull.outline = 2.5;
@@ -315,12 +300,7 @@ void details(cairo_t* cr, const ShirtRow& row) {
                 },
                 hex("#d8d8e8"), pull);
             for (const int side : {-1, 1}) {
-                cairo_new_path(cr);
-                cairo_move_to(cr, side * 52, -62);
-                cairo_line_to(cr, side * 80, -68);
-                cairo_set_line_width(cr, 4);
-                setSource(cr, ink(main));
-                cairo_stroke(cr);
+                seam(cr, {{side * 52.0, -62}, {side * 80.0, -68}}, 4, ink(main));
             }
             break;
         }
@@ -337,13 +317,7 @@ void details(cairo_t* cr, const ShirtRow& row) {
                             {-64, -150}});
             };
             fillShaded(cr, collar, second, flat());
-            cairo_new_path(cr);
-            cairo_move_to(cr, -60, -158);
-            cairo_line_to(cr, 0, -114);
-            cairo_line_to(cr, 60, -158);
-            cairo_set_line_width(cr, 4);
-            cairo_set_source_rgba(cr, 1, 1, 1, 1);
-            cairo_stroke(cr);
+            seam(cr, {{-60, -158}, {0, -114}, {60, -158}}, 4, palette::white);
             strokeOutline(cr, collar, ink(second), 3.5);
             Shading knot;
             knot.outline = 3;
@@ -356,13 +330,7 @@ void details(cairo_t* cr, const ShirtRow& row) {
             break;
         }
         case Cut::Jersey: {
-            cairo_new_path(cr);
-            cairo_move_to(cr, -40, -176);
-            cairo_line_to(cr, 0, -138);
-            cairo_line_to(cr, 40, -176);
-            cairo_set_line_width(cr, 9);
-            setSource(cr, second);
-            cairo_stroke(cr);
+            seam(cr, {{-40, -176}, {0, -138}, {40, -176}}, 9, second);
             break;
         }
         case Cut::Bib: {
@@ -409,12 +377,7 @@ void details(cairo_t* cr, const ShirtRow& row) {
                 setSource(cr, second);
                 cairo_fill(cr);
             }
-            cairo_new_path(cr);
-            cairo_move_to(cr, -40, -176);
-            cairo_curve_to(cr, -20, -158, 20, -158, 40, -176);
-            cairo_set_line_width(cr, 8);
-            setSource(cr, second);
-            cairo_stroke(cr);
+            crewNeck(cr, 8, second);
             break;
         }
     }
@@ -431,15 +394,12 @@ void hood(cairo_t* cr, Colour colour) {
 void drawShirt(cairo_t* cr, Studio& studio, const ShirtRow& row, bool arms) {
     const Colour main = hex(row.colour), second = hex(row.second);
     SavedState state(cr);
-    // Nothing of the shirt over the head: clip to everything but the head.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, -400, -600, 800, 1200);
-    cairo_translate(cr, kHeadFromHips.x, kHeadFromHips.y);
-    headPath(cr);
-    cairo_translate(cr, -kHeadFromHips.x, -kHeadFromHips.y);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Nothing of the shirt over the head.
+    clipOutside(cr, [](cairo_t* c) {
+        SavedState head(c);
+        cairo_translate(c, kHeadFromHips.x, kHeadFromHips.y);
+        headPath(c);
+    });
 
     if (row.cut == Cut::Hoodie) {
         hood(cr, main);
@@ -453,12 +413,7 @@ void drawShirt(cairo_t* cr, Studio& studio, const ShirtRow& row, bool arms) {
         details(cr, row);
         badge(cr, studio, row);
         if (row.cut == Cut::Tee) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, -40, -176);
-            cairo_curve_to(cr, -20, -158, 20, -158, 40, -176);
-            cairo_set_line_width(cr, 8);
-            setSource(cr, darker(main, 0.2));
-            cairo_stroke(cr);
+            crewNeck(cr, 8, darker(main, 0.2));
         }
     }
     strokeOutline(cr, torso, ink(main), rig::kLine);
@@ -481,6 +436,14 @@ void shirtWorn(cairo_t* cr, Studio& studio, const PictureRequest& request) {
         SavedState state(cr);
         cairo_translate(cr, kHips.x, kHips.y);
         drawShirt(cr, studio, rowOf(kShirts, request), true);
+    });
+}
+
+void shirtIcon(cairo_t* cr, Studio& studio, Rect face) {
+    fitted(cr, face, {kHips.x, kHips.y - 98}, 190 * face.width / face.height, [&] {
+        SavedState state(cr);
+        cairo_translate(cr, kHips.x, kHips.y);
+        drawShirt(cr, studio, kShirts[0], false);
     });
 }
 

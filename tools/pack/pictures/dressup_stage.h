@@ -71,22 +71,29 @@ void inPicture(cairo_t* cr, Point at, Draw draw) {
     draw();
 }
 
+// Runs draw (which paints in screen points) scaled so that `span` points round `focus` fill
+// the width of `box`, centred in it.
+template <class Draw>
+void fitted(cairo_t* cr, Rect box, Point focus, double span, Draw draw) {
+    SavedState state(cr);
+    const double scale = box.width / span;
+    cairo_translate(cr, box.centreX(), box.centreY());
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -focus.x, -focus.y);
+    draw();
+}
+
 // A thumbnail's white card; the item goes inside its inner rectangle.
 void thumbnailCard(cairo_t* cr, Rect box);
 
-// Runs draw into a thumbnail: the card, the item scaled to fit `span` points around `focus`
-// (screen points).
+// Runs draw into a thumbnail: the card, the item fitted to it (see fitted).
 template <class Draw>
 void inThumbnail(cairo_t* cr, const PictureRequest& request, Point focus, double span, Draw draw) {
     const Rect box = request.box();
     thumbnailCard(cr, box);
     SavedState state(cr);
     clipTo(cr, [&](cairo_t* c) { roundedRect(c, box.inset(7), 18); });
-    const double scale = (box.width - 20) / span;
-    cairo_translate(cr, box.centreX(), box.centreY());
-    cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -focus.x, -focus.y);
-    draw();
+    fitted(cr, box.inset(10), focus, span, draw);
 }
 
 // The row of an item's table for a picture numbered 1..size (out of range: the nearest row).
@@ -106,5 +113,11 @@ void pantsWorn(cairo_t* cr, Studio& studio, const PictureRequest& request);
 void pantsThumbnail(cairo_t* cr, Studio& studio, const PictureRequest& request);
 void shirtWorn(cairo_t* cr, Studio& studio, const PictureRequest& request);
 void shirtThumbnail(cairo_t* cr, Studio& studio, const PictureRequest& request);
+
+// The category buttons' icons: an item of the category fitted to the button's face.
+void gogglesIcon(cairo_t* cr, Studio& studio, Rect face);
+void hairIcon(cairo_t* cr, Studio& studio, Rect face);
+void pantsIcon(cairo_t* cr, Studio& studio, Rect face);
+void shirtIcon(cairo_t* cr, Studio& studio, Rect face);
 
 }  // namespace tumblekin::pack::dressup

@@ -1,4 +1,4 @@
-#include "dressup_prints.h"
+#include "dressup_cloth.h"
 
 #include <array>
 #include <cmath>
@@ -108,6 +108,33 @@ void camo(cairo_t* cr, Colour colour, Rect area, double step) {
 }
 
 }  // namespace
+
+void clipOutside(cairo_t* cr, const PathFn& shape) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, -10000, -10000, 20000, 20000);
+    shape(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void seam(cairo_t* cr, const std::vector<Point>& points, double width, Colour colour, bool dashed) {
+    SavedState state(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        cairo_line_to(cr, points[i].x, points[i].y);
+    }
+    if (dashed) {
+        const double dash[] = {width * 2.4, width * 1.6};
+        cairo_set_dash(cr, dash, 2, 0);
+    }
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setSource(cr, colour);
+    cairo_stroke(cr);
+}
 
 void flower(cairo_t* cr, Point centre, double radius, Colour petals) {
     cairo_new_path(cr);

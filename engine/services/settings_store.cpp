@@ -275,7 +275,7 @@ bool SettingsStore::flush() {
     std::filesystem::path temporary = file_;
     temporary += ".tmp";
     if (!writeDurably(temporary, text)) {
-        log("settings: cannot write '%s': %s", temporary.c_str(), std::strerror(errno));
+        warn("settings: cannot write '%s': %s", temporary.c_str(), std::strerror(errno));
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return false;
@@ -283,7 +283,7 @@ bool SettingsStore::flush() {
     std::error_code ec;
     std::filesystem::rename(temporary, file_, ec);
     if (ec) {
-        log("settings: cannot replace '%s': %s", file_.c_str(), ec.message().c_str());
+        warn("settings: cannot replace '%s': %s", file_.c_str(), ec.message().c_str());
         std::filesystem::remove(temporary, ec);
         return false;
     }
@@ -303,7 +303,7 @@ void SettingsStore::load() {
     if (in)
         content << in.rdbuf();
     if (!in) {
-        log("settings: cannot read '%s'; starting from defaults", file_.c_str());
+        warn("settings: cannot read '%s'; starting from defaults", file_.c_str());
         return;
     }
 
@@ -323,8 +323,8 @@ void SettingsStore::setAsideCorruptFile(const BadLine& bad) {
     std::filesystem::rename(file_, aside, ec);
     std::string kept = ec ? "it could not be set aside: " + ec.message()
                           : "the file is kept as '" + aside.string() + "'";
-    log("settings: '%s' is corrupt (line %d: %s); starting from defaults, %s", file_.c_str(),
-        bad.number, bad.reason.c_str(), kept.c_str());
+    warn("settings: '%s' is corrupt (line %d: %s); starting from defaults, %s", file_.c_str(),
+         bad.number, bad.reason.c_str(), kept.c_str());
 }
 
 }  // namespace engine

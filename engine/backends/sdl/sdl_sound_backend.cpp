@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/services/log.h"
 
 namespace engine::sdl {
 
@@ -15,11 +16,11 @@ int mixerVolume(float volume01) {
 
 SdlSoundBackend::SdlSoundBackend() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Log("no sound: %s", SDL_GetError());
+        failure_ = SDL_GetError();
         return;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("no sound: %s", Mix_GetError());
+        failure_ = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -48,7 +49,7 @@ Mix_Chunk* SdlSoundBackend::chunk(const std::filesystem::path& file) {
         return found->second;
     Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
     if (loaded == nullptr)
-        SDL_Log("cannot load sound %s: %s", file.c_str(), Mix_GetError());
+        engine::warn("cannot load sound %s: %s", file.c_str(), Mix_GetError());
     chunks_[file.string()] = loaded;
     return loaded;
 }
@@ -107,7 +108,7 @@ void SdlSoundBackend::playMusic(const std::filesystem::path& file, bool loop) {
         Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(file.c_str());
     if (music_ == nullptr) {
-        SDL_Log("cannot load music %s: %s", file.c_str(), Mix_GetError());
+        engine::warn("cannot load music %s: %s", file.c_str(), Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);

@@ -24,11 +24,7 @@ struct GpuCopy {
 };
 
 void report(const Texture& texture, const char* why) {
-    if (engine::hasCurrent()) {
-        engine::log("cannot decode image %s: %s", texture.name.c_str(), why);
-    } else {
-        SDL_Log("cannot decode image %s: %s", texture.name.c_str(), why);
-    }
+    engine::warn("cannot decode image %s: %s", texture.name.c_str(), why);
 }
 
 }  // namespace

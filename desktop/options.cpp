@@ -67,7 +67,7 @@ std::filesystem::path defaultWritableDir(const Environment& env) {
 std::string usage() {
     return "usage:\n"
            "  tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]\n"
-           "            [--tracking-id ID] [--writable DIR]\n"
+           "            [--tracking-id ID] [--writable DIR] [--verbose]\n"
            "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
            "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE] [options]\n"
            "  tumblekin --bench N [--frames F]\n"
@@ -112,6 +112,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
         }
         if (flag == "--headless") {
             headless = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            o.verbose = true;
             continue;
         }
         static const std::set<std::string> kTakesValue = {

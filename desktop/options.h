@@ -8,6 +8,7 @@
 //                                                                     a seeded random player
 //   tumblekin --bench N [--frames F]                                  the sprite bench
 //   any of the first four with --renderer sdl|gles2 (default sdl)
+//   the window with --verbose: every log line and host call on the terminal, not only warnings
 //   tumblekin --check-assets DIR                                      check an asset folder
 
 #include <cstdint>
@@ -43,6 +44,7 @@ struct Options {
     int benchFrames = 300;
     std::filesystem::path checkAssetsDir;
     RendererKind renderer = RendererKind::Sdl;
+    bool verbose = false;  // the window's terminal shows everything, not only warnings
 };
 
 // What the options read from the environment.

@@ -72,7 +72,8 @@ std::string usage() {
            "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE] [options]\n"
            "  tumblekin --bench N [--frames F]\n"
            "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
-           "  tumblekin --check-assets DIR\n";
+           "  tumblekin --check-assets DIR\n"
+           "  tumblekin --help\n";
 }
 
 std::string helpText() {

@@ -151,29 +151,13 @@ fuzz-setup:
 	fi
 
 # Each target runs FUZZ_SECONDS on its kept corpus (tests/fuzz/corpus/NAME, read only) and a
-# working corpus in build-fuzz/corpus/NAME; what breaks it lands in build-fuzz/findings/NAME/.
+# working corpus in build-fuzz/corpus/NAME; what breaks it lands in build-fuzz/findings/NAME/
+# (tests/fuzz/run_fuzzers.sh, which says which target runs and how long is left).
 fuzz: setup-play fuzz-setup
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 	  -DTUMBLEKIN_FUZZ=ON -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
-	@failed=""; \
-	for t in $(FUZZ_TARGET); do \
-	  mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
-	  dict=""; [ -f tests/fuzz/$$t.dict ] && dict="-dict=tests/fuzz/$$t.dict"; \
-	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build-fuzz/tests/fuzz/fuzz_$$t $$dict \
-	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-	    -artifact_prefix=build-fuzz/findings/$$t/ -print_final_stats=1 \
-	    build-fuzz/corpus/$$t tests/fuzz/corpus/$$t 2>build-fuzz/findings/$$t.log \
-	    || failed="$$failed $$t"; \
-	  grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+==ERROR|^SUMMARY" \
-	    build-fuzz/findings/$$t.log || true; \
-	done; \
-	if [ -n "$$failed" ]; then \
-	  echo "Fuzzing broke:$$failed. The inputs are in build-fuzz/findings/; once fixed, keep each"; \
-	  echo "in tests/fuzz/corpus/NAME/ so make test replays it."; exit 1; \
-	fi; \
-	echo "Fuzzing found nothing in $(FUZZ_SECONDS) s a target."
+	@bash tests/fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGET)
 
 clean:
 	rm -rf build build-test build-nosdl build-fuzz build-web

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "desktop/headless.h"
+#include "desktop/progress_line.h"
 #include "desktop/script.h"
 #include "desktop/script_runner.h"
 #include "engine/nodes/layer.h"
@@ -432,6 +433,8 @@ int runMonkey(const Options& options) {
     tallyAfterEvent(game->engine(), tally);
     prepareLastWords(seed, scriptPath);
 
+    ProgressLine progress("monkey", "events", options.monkeyEvents, std::cerr,
+                          ::isatty(STDERR_FILENO) != 0);
     int line = 3;
     for (long event = 1; event <= options.monkeyEvents; ++event) {
         lastWords.event = static_cast<std::sig_atomic_t>(event);
@@ -458,6 +461,7 @@ int runMonkey(const Options& options) {
                 failure = "the frame threw something that is not an exception";
             }
             if (!failure.empty()) {
+                progress.finish();
                 std::cerr << "monkey: seed " << seed << " failed at event " << event << " (line "
                           << line << "): " << script::commandWord(command.op) << ": " << failure
                           << "\nmonkey: the script up to that event is " << scriptPath.string()
@@ -468,7 +472,9 @@ int runMonkey(const Options& options) {
             }
         }
         tallyAfterEvent(game->engine(), tally);
+        progress.update(event);
     }
+    progress.finish();
 
     // The state the run ends in; the script ends with `state`, so its replay prints the same.
     scriptFile << "state\n";

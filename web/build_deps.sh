@@ -33,7 +33,7 @@ say_step() {
     $((SECONDS % 60))
 }
 trap 'echo "web deps: step $step failed; the logs are in $work" >&2' ERR
-echo "web deps: the first make web builds ${packages[*]} for WebAssembly, once (a few minutes;"
+echo "web deps: the first make web builds ${packages[*]} for WebAssembly, once (a minute or two;"
 echo "web deps: logs in $work)"
 
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src" "$prefix"

@@ -1,9 +1,10 @@
 # Tumblekin's front door.
-#   make play   set up what is missing, build, make the asset pack, open the game
+#   make play   set up what is missing, build, draw the asset pack, open the game
 #   make test   set up what is missing, build with sanitizers, run every test; then build the
 #               library without SDL (as a phone builds it) and run its tests
 #   make build  the Release tree in build/
 #   make bench  the benchmarks (Release)
+#   make contact-sheet  the pack's contact sheets in build/contact-sheets/ (one per scene and family)
 #   make web    the page: the game for a browser (Emscripten, WebGL) in build-web/site/
 #   make serve  serves that page on http://127.0.0.1:$(WEB_PORT)/
 #   make fuzz   every fuzz target for FUZZ_SECONDS each (clang; FUZZ_TARGET=name runs one)
@@ -20,7 +21,7 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config \
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
   fonts-dejavu-core fonts-ipafont-gothic
 # The asset pack generator's tools: every build makes the pack, so `make play` installs them.
-PACK_PACKAGES := espeak-ng
+PACK_PACKAGES := espeak-ng libcairo2-dev librsvg2-dev libimagequant-dev fonts-dseg
 PLAY_PACKAGES := $(BUILD_PACKAGES) $(PACK_PACKAGES)
 # The sanitizer build with its tests (GoogleTest, a JDK for the JVM host test, python3 for
 # the scripted ones).
@@ -44,7 +45,7 @@ SEED ?= 1
 JOBS ?= $(shell nproc)
 CMAKE_GENERATOR := Ninja
 
-# The asset folder the page packs: the placeholder pack of the Release tree by default
+# The asset folder the page packs: the pack drawn by the Release tree by default
 # (make test packs the one its own build made).
 WEB_ASSETS ?= build/assets
 WEB_PORT ?= 8080
@@ -52,7 +53,7 @@ WEB_PORT ?= 8080
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(CURDIR)/build-web/deps/lib/pkgconfig
 
 .PHONY: setup setup-play setup-test-build setup-test setup-web setup-bench fuzz-setup build \
-  test-build test play bench fuzz monkey web serve clean
+  test-build test play bench fuzz monkey web serve clean contact-sheet
 
 # $(call install-missing,PACKAGES): installs the packages that are not installed yet.
 define install-missing
@@ -92,10 +93,10 @@ test-build: setup-test-build
 	cmake --build build-test -j $(JOBS)
 
 test: setup-test test-build
-	@# The browser test plays the page, packed with this build's placeholder pack.
+	@# The browser test plays the page, packed with the pack this build drew.
 	$(MAKE) --no-print-directory web WEB_ASSETS=build-test/assets
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
-	@# Without SDL it cannot make the placeholder pack: it plays on the one made above.
+	@# Without SDL it cannot draw the pack: it plays on the one drawn above.
 	cmake -S . -B build-nosdl -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_BENCH=OFF -DTUMBLEKIN_ASSET_DIR=$(CURDIR)/build-test/assets
 	cmake --build build-nosdl -j $(JOBS)
 	cd build-nosdl && ctest --output-on-failure -j $(JOBS)
@@ -107,6 +108,11 @@ play: build
 	  echo "No display: running the scripted demo headless; screenshots go to build/demo/."; \
 	  mkdir -p build/demo && ./build/desktop/tumblekin --headless --script desktop/demo.tks --out build/demo; \
 	fi
+
+# Every picture of the pack on sheets for people to look at: one per manifest section (a scene or
+# a family of scenes) and one per painter's family, in build/contact-sheets/.
+contact-sheet: build
+	cmake --build build --target contact_sheets
 
 bench: setup-bench
 	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=ON

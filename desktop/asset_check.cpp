@@ -52,6 +52,7 @@ Comparison compare(const std::filesystem::path& dir, const Manifest& manifest) {
         if (result.unused.erase(entry.name) == 0)
             result.missing.push_back(entry.name);
     }
+    result.unused.erase(std::string(kPackCreditsFile));  // part of the pack, though never loaded
     return result;
 }
 

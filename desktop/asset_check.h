@@ -14,8 +14,8 @@ std::string_view embeddedManifest();
 
 // Compares dir with the built-in manifest. Writes one line "missing: NAME" per manifest file
 // that dir lacks (in manifest order), one line "unused: NAME" per file in dir that the game
-// never loads (in name order), then a summary line. Returns 1 when something is missing or dir
-// cannot be read, 0 otherwise.
+// never loads (in name order; the pack's credits file is part of the pack), then a summary
+// line. Returns 1 when something is missing or dir cannot be read, 0 otherwise.
 int checkAssets(const std::filesystem::path& dir, std::ostream& out);
 
 // The same against the given manifest text.

@@ -61,14 +61,4 @@ ProgressTimer* addFillingBar(Node& parent, const std::string& image, Vec2 at, in
     return parent.addChild(std::move(bar), z);
 }
 
-void dragWithFinger(ActivityChrome& chrome, std::initializer_list<Node*> held, Vec2 finger) {
-    chrome.setMenuButtonShown(false);
-    for (Node* node : held)
-        node->setPosition(finger);
-}
-
-bool meets(const Node& a, const Node& b) {
-    return a.boundingBox().intersectsRect(b.boundingBox());
-}
-
 }  // namespace tumblekin

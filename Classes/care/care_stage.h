@@ -1,8 +1,7 @@
 #pragma once
 // The stage the care scenes share: the side panel that slides in from the left with its buttons
-// on it, the table the character stands behind, and dragging things with a finger.
+// on it, and the table the character stands behind.
 
-#include <initializer_list>
 #include <string>
 
 #include "Classes/widgets/activity_chrome.h"
@@ -47,12 +46,5 @@ engine::Sprite* addTable(engine::Node& scene);
 // at the design factors.
 engine::ProgressTimer* addFillingBar(engine::Node& parent, const std::string& image,
                                      engine::Vec2 at, int z = 0);
-
-// Puts what the finger holds on the finger. The menu button hides while something is dragged,
-// so a dish or a glass passing over it cannot press it; every touch up shows it again.
-void dragWithFinger(ActivityChrome& chrome, std::initializer_list<engine::Node*> held,
-                    engine::Vec2 finger);
-// Two things meet when their boxes overlap.
-bool meets(const engine::Node& a, const engine::Node& b);
 
 }  // namespace tumblekin

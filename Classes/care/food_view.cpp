@@ -83,8 +83,17 @@ bool FoodView::init() {
 void FoodView::FoodCreate() {
     pages_.create(*scenery_.panel, kDishShelf,
                   [this](MenuItem* item) { Food_Select_Action(item); });
-    for (int n = 1; n <= kThumbnails; ++n)
-        dishes_[n - 1] = addPicture(*this, dishFrame(n, 1), kDishMade, kDishZ);
+    for (int n = 1; n <= kThumbnails; ++n) {
+        Sprite* dish = addPicture(*this, dishFrame(n, 1), kDishMade, kDishZ);
+        dishes_[n - 1] = dish;
+        // A dish let go of anywhere but the mouth is back on the plate at once.
+        dishDrags_[n - 1].create(chrome(), {.parts = {{dish}},
+                                            .target = &character_.mouth(),
+                                            .home = kPlate,
+                                            .onTaken = [this] { faceHappyExpression(); },
+                                            .onArrived = [this, n] { dishAtMouth(n - 1); },
+                                            .onLetGo = [this] { faceNormalExpression(); }});
+    }
 }
 
 void FoodView::NextPrevAction() {
@@ -115,9 +124,9 @@ void FoodView::Food_Select_Action(MenuItem* item) {
     const ImageButton& thumbnail = pages_.thumbnail(n);
     dish.setPosition(thumbnail.menu->position());
     thumbnail.menu->setVisible(false);
-    // The drop sounds as the dish sets off for the plate.
-    dish.runAction(Spawn::create(MoveTo::create(0.3f, plate_->position()),
-                                 CallFunc::create([this] { Food_Drop_Plate_Sound(); })));
+    // The drop sounds as the dish sets off for the plate; a finger may catch it on the way.
+    dishDrags_[n - 1].flyTo(plate_->position(), 0.3f);
+    Food_Drop_Plate_Sound();
     showSelectionFace(n);
 }
 
@@ -196,7 +205,7 @@ void FoodView::Food_Eat_Partical_Action() {
 void FoodView::Food_Eat_Complete_Action() {
     for (int n = 1; n <= kThumbnails; ++n) {
         Sprite& dish = *dishes_[n - 1];
-        dragState_[n - 1] = kIdle;
+        dishDrags_[n - 1].reset();
         dish.stopAllActions();
         dish.setTexture(dishFrame(n, 1));
         dish.setPosition(kDishAside);
@@ -252,44 +261,32 @@ void FoodView::faceWoriedExpression() {
 
 // ---- touches ----
 
-void FoodView::touchDown(Vec2 at) {
-    for (int i = 0; i < kThumbnails; ++i) {
-        if (dishes_[i]->boundingBox().containsPoint(at) && dragState_[i] == kIdle) {
-            dragState_[i] = kHeld;
-            faceHappyExpression();
-        }
-    }
+void FoodView::touchDown(const Finger& finger) {
+    for (Draggable& dish : dishDrags_)
+        dish.take(finger);
 }
 
-void FoodView::touchMove(Vec2 /*from*/, Vec2 at) {
-    for (int i = 0; i < kThumbnails; ++i) {
-        if (dragState_[i] != kHeld)
-            continue;
-        dragWithFinger(chrome(), {dishes_[i]}, at);
-        if (meets(*dishes_[i], character_.mouth())) {
-            // The first dish at the mouth has learnt the child the way: the hint goes for good.
-            if (arrowDismissed_ == 0)
-                dismissArrow();
-            faceHappyExpression();
-            dragState_[i] = kEaten;
-            Food_Eat_Animation(i);
-        }
-    }
+void FoodView::touchMove(const Finger& finger) {
+    for (Draggable& dish : dishDrags_)
+        dish.carry(finger);
 }
 
-void FoodView::touchUp() {
-    for (int i = 0; i < kThumbnails; ++i) {
-        if (dragState_[i] != kHeld)
-            continue;
-        dragState_[i] = kIdle;
-        dishes_[i]->setPosition(plate_->position());
-        faceNormalExpression();
-    }
+void FoodView::touchUp(const Finger& finger) {
+    for (Draggable& dish : dishDrags_)
+        dish.release(finger);
 }
 
-int FoodView::dishIn(int state) const {
+// The first dish at the mouth has learnt the child the way: the hint goes for good.
+void FoodView::dishAtMouth(int index) {
+    if (arrowDismissed_ == 0)
+        dismissArrow();
+    faceHappyExpression();
+    Food_Eat_Animation(index);
+}
+
+int FoodView::dishIn(Draggable::State state) const {
     for (int i = 0; i < kThumbnails; ++i) {
-        if (dragState_[i] == state)
+        if (dishDrags_[i].state() == state)
             return i + 1;
     }
     return 0;
@@ -297,8 +294,8 @@ int FoodView::dishIn(int state) const {
 
 PlayerState FoodView::playerState() const {
     return {{"page", std::int64_t{pages_.pageFlag() + 1}},
-            {"held", std::int64_t{dishIn(kHeld)}},
-            {"eating", std::int64_t{dishIn(kEaten)}}};
+            {"held", std::int64_t{dishIn(Draggable::State::Held)}},
+            {"eating", std::int64_t{dishIn(Draggable::State::Done)}}};
 }
 
 }  // namespace tumblekin

@@ -10,6 +10,7 @@
 
 #include "Classes/care/care_character.h"
 #include "Classes/care/care_stage.h"
+#include "Classes/care/draggable.h"
 #include "Classes/care/hint_arrow.h"
 #include "Classes/care/thumbnail_pages.h"
 #include "Classes/widgets/activity_layer.h"
@@ -21,8 +22,6 @@ namespace tumblekin {
 
 class FoodView : public ActivityLayer {
   public:
-    // A dish's drag state.
-    static constexpr int kIdle = 0, kHeld = 1, kEaten = 2;
     static constexpr engine::Vec2 kPlate{658, 147};
     static constexpr float kBiteFrame = 0.3f;
 
@@ -53,15 +52,16 @@ class FoodView : public ActivityLayer {
     engine::PlayerState playerState() const override;
 
   private:
-    void touchDown(engine::Vec2 at) override;
-    void touchMove(engine::Vec2 from, engine::Vec2 at) override;
-    void touchUp() override;
+    void touchDown(const Finger& finger) override;
+    void touchMove(const Finger& finger) override;
+    void touchUp(const Finger& finger) override;
 
     void startArrowLoop();
     void dismissArrow();
     void showSelectionFace(int n);
     void dimThumbnails(float pulse);
-    int dishIn(int state) const;
+    void dishAtMouth(int index);
+    int dishIn(Draggable::State state) const;
 
     CareCharacter character_;
     HintArrow arrow_;
@@ -70,7 +70,8 @@ class FoodView : public ActivityLayer {
     CareScenery scenery_;
     engine::Sprite* plate_ = nullptr;
     std::array<engine::Sprite*, kThumbnails> dishes_{};
-    std::array<int, kThumbnails> dragState_{};
+    // Each dish on its way from the plate to the mouth: done while it is being eaten.
+    std::array<Draggable, kThumbnails> dishDrags_;
     int arrowDismissed_ = 0;
     int eatenDish_ = 0;  // index 0..11
 };

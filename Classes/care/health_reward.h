@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "Classes/shell/game_state.h"
 #include "Classes/widgets/activity_chrome.h"
 #include "Classes/widgets/image_button.h"
 #include "engine/nodes/node.h"
@@ -14,7 +15,7 @@
 namespace tumblekin {
 
 inline constexpr float kRewardHealth = 20;
-inline constexpr float kMostHealth = 100;
+inline constexpr float kMostHealth = kGaugeMost;
 inline constexpr float kFullHealth = 90;  // above this the character is full
 inline constexpr float kRewardBarTime = 0.3f;
 inline constexpr int kHeartsZ = 500;

@@ -52,6 +52,7 @@ constexpr float kBottlePourRotation = -50;
 
 constexpr int kHeldZ = 100;
 constexpr int kCapOffZ = 11;
+constexpr float kPutBackTime = 0.5f;
 constexpr float kFrameTime = 0.2f;
 constexpr float kPourTime = 3.0f;
 constexpr float kLeaveAfterDrink = 6.0f;
@@ -86,6 +87,7 @@ bool JuiceView::init() {
     GlassCreate();
     MilkCreate();
     EffectsCreate();
+    DraggablesCreate();
     arrow_.create(*this, kArrowStart, kArrowZ);
     chrome().GaugeBarsCreate();
     Step1Action();
@@ -137,6 +139,52 @@ void JuiceView::EffectsCreate() {
     mixture_->setAnchorPoint({0.1f, 0.5f});
     glassTarget_ = addTarget(*this, {621, 208});
     juiceStream_ = addPicture(*this, "juice_pour_animation_1.png", kParked);
+}
+
+void JuiceView::DraggablesCreate() {
+    // Let go of too early, each goes back where it came from; the cap to the table beside the
+    // blender, where it was put down in step 1.
+    bottleDrag_.create(chrome(), onItsShadow({.parts = {{bottle_}},
+                                              .target = milkTarget_,
+                                              .home = kBottle,
+                                              .homeTime = kPutBackTime,
+                                              .offered = [this] { return step_ == 3; },
+                                              .onTaken = [this] { arrow_.park(kArrowAway); },
+                                              .onArrived = [this] { bottleOverBowl(); }},
+                                             *bottle_, *bottleShadow_));
+    capDrag_.create(chrome(), {.parts = {{cap_}},
+                               .target = capTarget_,
+                               .home = kCapAside,
+                               .homeTime = kPutBackTime,
+                               .offered = [this] { return step_ == 4; },
+                               .onCarried = [this] { cap_->setZOrder(kHeldZ); },
+                               .onArrived = [this] { capOnBlender(); },
+                               .onLetGo = [this] { cap_->setZOrder(0); }});
+    bowlDrag_.create(chrome(), {.parts = {{bowl_}, {mixture_}},
+                                .target = glassTarget_,
+                                .home = kBowl,
+                                .homeTime = kPutBackTime,
+                                .offered = [this] { return step_ == 7; },
+                                .onCarried =
+                                    [this] {
+                                        bowl_->setZOrder(kHeldZ);
+                                        mixture_->setZOrder(kHeldZ);
+                                    },
+                                .onArrived = [this] { bowlOverGlass(); },
+                                .onLetGo =
+                                    [this] {
+                                        bowl_->setZOrder(0);
+                                        mixture_->setZOrder(0);
+                                    }});
+    // The straw, not the glass, has to reach the mouth. The juice joins the glass once poured.
+    glassDrag_.create(chrome(), {.parts = {{glassFront_}, {glassBack_}, {straw_, {0, kStrawAbove}}},
+                                 .hits = straw_,
+                                 .target = glassTarget_,
+                                 .home = kGlass,
+                                 .homeTime = kPutBackTime,
+                                 .offered = [this] { return step_ == 8; },
+                                 .onTaken = [this] { sip_.arm(); },
+                                 .onArrived = [this] { strawAtMouth(); }});
 }
 
 void JuiceView::NextPrevAction() {
@@ -272,16 +320,10 @@ void JuiceView::openCapAgain() {
 
 // ---- step 3: the milk ----
 
-void JuiceView::moveBottle(Vec2 at) {
-    bottle_->setZOrder(kHeldZ);
-    dragWithFinger(chrome(), {bottle_}, at);
-    bottleShadow_->setVisible(false);
-    if (!meets(*bottle_, *milkTarget_))
-        return;
+void JuiceView::bottleOverBowl() {
     bottle_->setRotation(kBottlePourRotation);
     bottle_->setPosition(kBottlePouring);
     Milk_Pour_Animation();
-    milkFlag_ = 2;
 }
 
 void JuiceView::Milk_Pour_Animation() {
@@ -305,16 +347,11 @@ void JuiceView::Milk_Pour_Complete() {
 
 // ---- step 4: the cap goes back ----
 
-void JuiceView::moveCap(Vec2 at) {
-    cap_->setZOrder(kHeldZ);
-    dragWithFinger(chrome(), {cap_}, at);
-    if (!meets(*cap_, *capTarget_))
-        return;
+void JuiceView::capOnBlender() {
     sound().playEffect("Mixer Cap.m4a");
     arrow_.park(kArrowAway);
     cap_->setZOrder(0);
     cap_->runAction(MoveTo::create(0.2f, kCapOnBlender));
-    capFlag_ = 2;
     step_ = 5;
     Step5Action();
 }
@@ -353,19 +390,13 @@ void JuiceView::Juice_Mixture_Complete() {
 
 // ---- step 7: pouring ----
 
-void JuiceView::moveBowl(Vec2 at) {
-    bowl_->setZOrder(kHeldZ);
-    mixture_->setZOrder(kHeldZ);
-    dragWithFinger(chrome(), {bowl_, mixture_}, at);
-    if (!meets(*bowl_, *glassTarget_))
-        return;
+void JuiceView::bowlOverGlass() {
     for (Sprite* part : {bowl_, mixture_}) {
         part->setRotation(kBowlPourRotation);
         part->setPosition(kBowlPouring);
     }
     arrow_.park(kArrowAway);
     Glass_Pour_Animation();
-    bowlFlag_ = 2;
 }
 
 void JuiceView::Glass_Pour_Animation() {
@@ -379,6 +410,7 @@ void JuiceView::Glass_Pour_Animation() {
     glassJuice_ = addFillingBar(*this, "juiceview_glass_juice_greyscale.png", kGlass);
     glassJuice_->setColor(colour);
     glassJuice_->runAction(ProgressTo::create(kPourTime, 100));
+    glassDrag_.setParts({{glassFront_}, {glassBack_}, {glassJuice_}, {straw_, {0, kStrawAbove}}});
     bowlJuice_ = addFillingBar(*this, "juiceview_mixture_juice.png", kBowlPouring);
     bowlJuice_->setColor(colour);
     bowlJuice_->setRotation(kBowlPourRotation);
@@ -388,6 +420,9 @@ void JuiceView::Glass_Pour_Animation() {
 }
 
 void JuiceView::Glass_Pour_Complete() {
+    // The glass is full when the pouring ends, even though the fill was given a little longer.
+    glassJuice_->stopAllActions();
+    glassJuice_->setPercentage(100);
     bowl_->setPosition(kBowl);
     bowl_->runAction(Spawn::create(MoveTo::create(0.5f, kBowl), RotateTo::create(0.5f, 0)));
     glassTarget_->setPosition(kMouthTarget);  // from now on it is the mouth
@@ -399,11 +434,7 @@ void JuiceView::Glass_Pour_Complete() {
 
 // ---- step 8: the drink ----
 
-void JuiceView::moveGlass(Vec2 at) {
-    dragWithFinger(chrome(), {glassJuice_, glassFront_, glassBack_}, at);
-    straw_->setPosition(at.x, at.y + kStrawAbove);
-    if (!meets(*straw_, *glassTarget_))
-        return;
+void JuiceView::strawAtMouth() {
     sip_.start();
     arrow_.park({1000000, 1000000});
     for (Node* part : {static_cast<Node*>(glassJuice_), static_cast<Node*>(glassFront_),
@@ -414,7 +445,6 @@ void JuiceView::moveGlass(Vec2 at) {
         RepeatForever::create(Animate::create({{"food_eating_char_4.png"}, 0.2f, 1})));
     glassJuice_->runAction(
         Sequence::create(drain(), CallFunc::create([this] { DrinkComplete(); })));
-    glassFlag_ = 2;
 }
 
 void JuiceView::DrinkComplete() {
@@ -458,71 +488,30 @@ void JuiceView::LevelAction() {
 
 // ---- touches and leaving ----
 
-void JuiceView::touchDown(Vec2 at) {
+void JuiceView::touchDown(const Finger& finger) {
     // One check after another, each seeing what the one before changed: in step 6 a touch on
     // the cap that is also on the bowl takes the cap off and picks the bowl up.
+    const Vec2 at = finger.at;
     if (cap_->boundingBox().containsPoint(at) && step_ == 1)
         takeCapOff();
-    if (bottle_->boundingBox().containsPoint(at) && step_ == 3 && milkFlag_ == 0) {
-        arrow_.park(kArrowAway);
-        milkFlag_ = 1;
-    }
-    if (cap_->boundingBox().containsPoint(at) && step_ == 4 && capFlag_ == 0)
-        capFlag_ = 1;
+    bottleDrag_.take(finger);
+    capDrag_.take(finger);
     if (startButton_->boundingBox().containsPoint(at) && step_ == 5 && mixerFlag_ == 0)
         startMixer();
     if (cap_->boundingBox().containsPoint(at) && step_ == 6)
         openCapAgain();
-    if (bowl_->boundingBox().containsPoint(at) && step_ == 7 && bowlFlag_ == 0)
-        bowlFlag_ = 1;
-    if (glassFront_->boundingBox().containsPoint(at) && step_ == 8 && glassFlag_ == 0) {
-        glassFlag_ = 1;
-        sip_.arm();
-    }
+    bowlDrag_.take(finger);
+    glassDrag_.take(finger);
 }
 
-void JuiceView::touchMove(Vec2 /*from*/, Vec2 at) {
-    if (step_ == 3 && milkFlag_ == 1)
-        moveBottle(at);
-    if (step_ == 4 && capFlag_ == 1)
-        moveCap(at);
-    if (step_ == 7 && bowlFlag_ == 1)
-        moveBowl(at);
-    if (step_ == 8 && glassFlag_ == 1)
-        moveGlass(at);
+void JuiceView::touchMove(const Finger& finger) {
+    for (Draggable* thing : draggables())
+        thing->carry(finger);
 }
 
-void JuiceView::touchUp() {
-    putBack();
-}
-
-// What a finger lets go of before it reaches its target goes back where it belongs.
-void JuiceView::putBack() {
-    if (step_ == 3 && milkFlag_ == 1) {
-        bottle_->runAction(MoveTo::create(0.5f, kBottle));
-        bottleShadow_->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
-        bottle_->setZOrder(0);
-        milkFlag_ = 0;
-    }
-    if (step_ == 4 && capFlag_ == 1) {
-        cap_->setZOrder(0);
-        cap_->runAction(MoveTo::create(0.5f, kCapAside));
-        capFlag_ = 0;
-    }
-    if (step_ == 7 && bowlFlag_ == 1) {
-        bowl_->setZOrder(0);
-        mixture_->setZOrder(0);
-        bowl_->runAction(MoveTo::create(0.5f, kBowl));
-        mixture_->runAction(MoveTo::create(0.5f, kBowl));
-        bowlFlag_ = 0;
-    }
-    if (step_ == 8 && glassFlag_ == 1) {
-        for (Node* part : {static_cast<Node*>(glassJuice_), static_cast<Node*>(glassFront_),
-                           static_cast<Node*>(glassBack_)})
-            part->runAction(MoveTo::create(0.5f, kGlass));
-        straw_->runAction(MoveTo::create(0.5f, kStraw));
-        glassFlag_ = 0;
-    }
+void JuiceView::touchUp(const Finger& finger) {
+    for (Draggable* thing : draggables())
+        thing->release(finger);
 }
 
 void JuiceView::onExit() {
@@ -532,13 +521,13 @@ void JuiceView::onExit() {
 }
 
 std::string JuiceView::held() const {
-    if (milkFlag_ == 1)
+    if (bottleDrag_.isHeld())
         return "bottle";
-    if (capFlag_ == 1)
+    if (capDrag_.isHeld())
         return "cap";
-    if (bowlFlag_ == 1)
+    if (bowlDrag_.isHeld())
         return "bowl";
-    if (glassFlag_ == 1)
+    if (glassDrag_.isHeld())
         return "glass";
     return "";
 }

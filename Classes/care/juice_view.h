@@ -12,6 +12,7 @@
 
 #include "Classes/care/care_character.h"
 #include "Classes/care/care_stage.h"
+#include "Classes/care/draggable.h"
 #include "Classes/care/hint_arrow.h"
 #include "Classes/care/juice_kinds.h"
 #include "Classes/care/sip_loop.h"
@@ -62,27 +63,30 @@ class JuiceView : public ActivityLayer {
     void onExit() override;
 
   private:
-    void touchDown(engine::Vec2 at) override;
-    void touchMove(engine::Vec2 from, engine::Vec2 at) override;
-    void touchUp() override;
+    void touchDown(const Finger& finger) override;
+    void touchMove(const Finger& finger) override;
+    void touchUp(const Finger& finger) override;
 
     void BlenderCreate();
     void GlassCreate();
     void MilkCreate();
     void EffectsCreate();
+    void DraggablesCreate();
     void dropFruit(int kind);
     void takeCapOff();
     void openCapAgain();
     void startMixer();
-    void moveBottle(engine::Vec2 at);
-    void moveCap(engine::Vec2 at);
-    void moveBowl(engine::Vec2 at);
-    void moveGlass(engine::Vec2 at);
-    void putBack();
+    void bottleOverBowl();
+    void capOnBlender();
+    void bowlOverGlass();
+    void strawAtMouth();
     void startStep3Hint();
     void startStep8Hint();
     void dimThumbnails(float pulse);
     const JuiceKind& juice() const { return kJuices.at(juiceKind_ - 1); }
+    std::array<Draggable*, 4> draggables() {
+        return {&bottleDrag_, &capDrag_, &bowlDrag_, &glassDrag_};
+    }
     std::string held() const;
 
     CareCharacter character_;
@@ -92,8 +96,10 @@ class JuiceView : public ActivityLayer {
 
     int step_ = 1;
     int juiceKind_ = 0;
-    // Hold flags: 0 idle, 1 held, 2 done (the cap: 2 closed again; the glass: 2 drinking).
-    int milkFlag_ = 0, capFlag_ = 0, mixerFlag_ = 0, bowlFlag_ = 0, glassFlag_ = 0;
+    int mixerFlag_ = 0;  // 1 once the blender's button has been pressed
+    // What the recipe has the child drag: the bottle over the bowl (step 3), the cap back onto
+    // the blender (4), the bowl over the glass (7) and the glass to the mouth (8).
+    Draggable bottleDrag_, capDrag_, bowlDrag_, glassDrag_;
 
     CareScenery scenery_;
     engine::Sprite* blenderShadow_ = nullptr;

@@ -1,10 +1,8 @@
-// The injection, given once a visit: the syringe comes out of its button, the finger carries it
-// onto the pulsing spot on the arm, and pushes on its plunger, right and down, press it in.
+#include "Classes/care/medical_injection.h"
 
 #include <cstdint>
-#include <initializer_list>
 
-#include "Classes/care/care_stage.h"
+#include "Classes/care/hint_arrow.h"
 #include "Classes/care/medical_places.h"
 #include "Classes/care/medical_view.h"
 #include "Classes/widgets/design_factors.h"
@@ -39,6 +37,7 @@ constexpr float kSitePulseTime = 0.5f;
 constexpr float kTipScale = 0.2f;
 
 constexpr Vec2 kSyringeOut{665, 174};
+constexpr float kComingOutTime = 0.5f;
 constexpr Vec2 kTipFromSyringe{40, -70};
 // Each push moves the plunger this far (window points) and empties this much of the liquid.
 constexpr Vec2 kPush{3, -5};
@@ -63,34 +62,46 @@ Sprite* addMarker(Node& scene, Vec2 at, float scale, int z) {
 
 }  // namespace
 
-void MedicalView::InjectionCreate() {
+void InjectionTreatment::create() {
+    MedicalView& view = *room_.view;
     const float mean = meanDesignFactor();
-    displayBottom_ = addOnArm(*this, "Injection_Display_Bottom.png", kDisplayBottomAt);
-    liquid_ = addOnArm(*this, "Injection_Lecquid.png", kLiquidAt);
+    displayBottom_ = addOnArm(view, "Injection_Display_Bottom.png", kDisplayBottomAt);
+    liquid_ = addOnArm(view, "Injection_Lecquid.png", kLiquidAt);
     liquid_->setAnchorPoint({0.5f, 0.8f});
-    plunger_ = addOnArm(*this, "Injection_Press.png", kPlungerAt);
+    plunger_ = addOnArm(view, "Injection_Press.png", kPlungerAt);
     plunger_->setAnchorPoint({0.5f, 0});
-    displayTop_ = addOnArm(*this, "Injection_Display_Top.png", kDisplayTopAt);
-    darkHint_ = addOnArm(*this, "Injection_Dark_Hint.png", kDarkHintAt);
-    siteIndicator_ = addMarker(*this, kSiteAt, kSiteScale * mean, 0);
+    displayTop_ = addOnArm(view, "Injection_Display_Top.png", kDisplayTopAt);
+    darkHint_ = addOnArm(view, "Injection_Dark_Hint.png", kDarkHintAt);
+    siteIndicator_ = addMarker(view, kSiteAt, kSiteScale * mean, 0);
     siteIndicator_->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(kSitePulseTime, kSitePulseBig * mean),
                          ScaleTo::create(kSitePulseTime, kSiteScale * mean))));
-    pressZone_ = addMarker(*this, kPressZoneAt, 1, kInjectionZ);
-    tipMarker_ = addMarker(*this, kOffCorner, kTipScale * mean, kInjectionZ);
-    syringe_ = addPicture(*this, "Move_Injection.png", kOffCorner, kInjectionZ);
+    pressZone_ = addMarker(view, kPressZoneAt, 1, kInjectionZ);
+    tipMarker_ = addMarker(view, kOffCorner, kTipScale * mean, kInjectionZ);
+    syringe_ = addPicture(view, "Move_Injection.png", kOffCorner, kInjectionZ);
+    // The tip, not the syringe's middle, has to find the spot.
+    syringeDrag_.create(view.chrome(),
+                        {.parts = {{syringe_}, {tipMarker_, kTipFromSyringe}},
+                         .hits = tipMarker_,
+                         .target = siteIndicator_,
+                         .takenByAnyMove = true,
+                         .onCarried = [this] { syringe_->setRotation(kOnArmRotation); },
+                         .onArrived = [this] { placeOnArm(); }});
+    syringeDrag_.finish();
 }
 
-void MedicalView::InjectionAction() {
+void InjectionTreatment::start() {
     sound().playEffect("You need an injection.m4a");
-    Protin_Box_Hide();
-    Capsule_Hide();
-    Main_Button_Disabled();
-    const ImageButton& button = mainButtons_[Injection];
+    MedicalView& view = *room_.view;
+    view.Protin_Box_Hide();
+    view.Capsule_Hide();
+    view.Main_Button_Disabled();
+    const ImageButton& button = view.mainButton(MedicalView::Injection);
     button.item->setVisible(false);
-    injectionActive_ = true;
     syringe_->setPosition(button.menu->position());
-    syringe_->runAction(MoveTo::create(0.5f, kSyringeOut));
+    syringeDrag_.reset();
+    // A finger that takes it on its way out stops it there.
+    syringeDrag_.flyTo(kSyringeOut, kComingOutTime);
     siteIndicator_->setVisible(true);
     darkHint_->setVisible(true);
     pressZone_->setVisible(false);
@@ -98,18 +109,7 @@ void MedicalView::InjectionAction() {
 
 // ---- carrying the syringe to the arm ----
 
-void MedicalView::dragSyringe(Vec2 at) {
-    if (!injectionActive_)
-        return;
-    syringe_->setRotation(kOnArmRotation);
-    dragWithFinger(chrome(), {syringe_}, at);
-    tipMarker_->setPosition(syringe_->position() + kTipFromSyringe);
-    if (meets(*tipMarker_, *siteIndicator_))
-        placeSyringeOnArm();
-}
-
-void MedicalView::placeSyringeOnArm() {
-    injectionActive_ = false;
+void InjectionTreatment::placeOnArm() {
     for (Sprite* hint : {syringe_, darkHint_, siteIndicator_})
         hint->setVisible(false);
     tipMarker_->setPosition(kOffCorner);
@@ -117,42 +117,52 @@ void MedicalView::placeSyringeOnArm() {
         piece->setVisible(true);
 }
 
-bool MedicalView::syringeOnArm() const {
-    return plunger_->isVisible() && injectionGiven_ == 0;
+bool InjectionTreatment::onArm() const {
+    return plunger_->isVisible() && given_ == 0;
 }
 
 // ---- pushing the plunger ----
 
 // Only the syringe on the arm can be pushed: the press zone and the plunger are there, hidden,
 // the rest of the time, and must not give a second injection.
-void MedicalView::touchPressZone(Vec2 at) {
-    if (syringeOnArm() && pressZone_->boundingBox().containsPoint(at))
+void InjectionTreatment::touchDown(const Finger& finger) {
+    if (onArm() && pressZone_->boundingBox().containsPoint(finger.at))
         pressFlag_ = true;
 }
 
-void MedicalView::pushPlunger(Vec2 previous, Vec2 at) {
-    if (!pressFlag_ || !syringeOnArm() || !plunger_->boundingBox().containsPoint(at))
+void InjectionTreatment::touchMove(const Finger& finger) {
+    syringeDrag_.carry(finger);
+    push(finger);
+}
+
+void InjectionTreatment::touchUp(const Finger& finger) {
+    syringeDrag_.release(finger);
+}
+
+void InjectionTreatment::push(const Finger& finger) {
+    if (!pressFlag_ || !onArm() || !plunger_->boundingBox().containsPoint(finger.at))
         return;
-    const bool rightAndDown = previous.x < at.x && at.y < previous.y;
+    const bool rightAndDown = finger.from.x < finger.at.x && finger.at.y < finger.from.y;
     if (!rightAndDown)
         return;
     sound().playEffect("Injection_Press.m4a");
     if (plunger_->position().y <= kPlungerHome * designFactors().y) {
         pressFlag_ = false;
-        InjectionAnimationComplete();
+        room_.view->InjectionAnimationComplete();
         return;  // everything is back in its place for good
     }
     plunger_->setPosition(plunger_->position() + kPush);
     liquid_->setScaleY(liquid_->scaleY() - kLiquidPerPush);
 }
 
-void MedicalView::InjectionAnimationComplete() {
+void InjectionTreatment::complete() {
     for (Sprite* piece : {liquid_, plunger_, displayTop_, displayBottom_})
         piece->setVisible(false);
     syringe_->setPosition(kFar);
     syringe_->setRotation(0);
-    injectionActive_ = false;
-    const ImageButton& button = mainButtons_[Injection];
+    syringeDrag_.finish();
+    MedicalView& view = *room_.view;
+    const ImageButton& button = view.mainButton(MedicalView::Injection);
     button.item->setVisible(true);
     darkHint_->setPosition(kDarkHintAt);
     siteIndicator_->setPosition(kSiteAt);
@@ -162,12 +172,18 @@ void MedicalView::InjectionAnimationComplete() {
     displayTop_->setPosition(kDisplayTopAt);
     pressZone_->setPosition(kPressZoneAt);
     liquid_->setScaleY(designFactors().y);
-    injectionGiven_ = 1;
-    Main_Button_Enabled();
-    arrow_.park(kFar);
+    given_ = 1;
+    view.Main_Button_Enabled();
+    room_.arrow->park(kFar);
     button.menu->setEnabled(false);
     button.item->setOpacity(kGivenOpacity);
-    giveReward();
+    view.giveReward();
+}
+
+void InjectionTreatment::describe(PlayerState& out) const {
+    out.emplace_back("syringe_carried", syringeDrag_.state() != Draggable::State::Done);
+    out.emplace_back("press", pressFlag_);
+    out.emplace_back("injection_given", std::int64_t{given_});
 }
 
 }  // namespace tumblekin

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "engine/actions/interval.h"
 #include "engine/math.h"
 #include "engine/nodes/node.h"
 
@@ -24,7 +25,10 @@ inline constexpr engine::Vec2 kWaterGlassHome{819, 184};
 inline constexpr engine::Vec2 kCapsuleWaits{667, 150};
 
 // Moves each node home in kPutBackTime.
-void putBack(std::initializer_list<engine::Node*> nodes, engine::Vec2 home);
+inline void putBack(std::initializer_list<engine::Node*> nodes, engine::Vec2 home) {
+    for (engine::Node* node : nodes)
+        node->runAction(engine::MoveTo::create(kPutBackTime, home));
+}
 
 // The glass target waits at the mouth while a glass is to be drunk.
 inline constexpr engine::Vec2 kMouthTarget{655, 477};

@@ -1,14 +1,15 @@
-// The protein shake, in its strict order: lift the box's lid, scoop powder with the spoon and
-// tip it into the glass, pour the milk from the bottle, then hold the glass to the mouth until
-// the straw has emptied it.
+#include "Classes/care/medical_protein.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
+#include "Classes/care/care_character.h"
 #include "Classes/care/care_stage.h"
+#include "Classes/care/hint_arrow.h"
 #include "Classes/care/medical_places.h"
 #include "Classes/care/medical_view.h"
+#include "Classes/care/sip_loop.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
 #include "engine/actions/actions.h"
@@ -22,10 +23,10 @@ using namespace medical;
 namespace {
 
 constexpr int kGlassFrontZ = 10;
-constexpr int kOverGlassZ = 100;  // the held bottle and the pouring stream
+constexpr int kOverGlassZ = 100;  // the pouring stream, over the glass
 constexpr int kFrontWhilePouringZ = 101;
 
-// Where ProtinAction sets the table.
+// Where the protein button sets the table.
 constexpr Vec2 kBoxAt{516, 168};
 constexpr Vec2 kPowderAt{514, 243};
 constexpr Vec2 kBoxCapAt{514, 239};
@@ -34,8 +35,8 @@ constexpr Vec2 kGlassTargetOverGlass{741, 270};
 
 constexpr Vec2 kBoxCapOff{534, 51};
 // The spoon's tip, from the finger: the bowl first, and once loaded the far end of the bowl.
-constexpr Vec2 kEmptyTipFromFinger{110, 71};
-constexpr Vec2 kLoadedTipFromFinger{80, 71};
+constexpr Vec2 kEmptyTipFromFinger{-110, -71};
+constexpr Vec2 kLoadedTipFromFinger{-80, -71};
 constexpr float kPowderDropX = 682;
 constexpr Vec2 kPowderInGlass{682, 170};
 constexpr float kPowderInGlassScale = 0.8f;
@@ -58,110 +59,138 @@ const char* const kLoadedSpoon = "medical_protin_box_spoon_with_P.png";
 
 }  // namespace
 
-void MedicalView::Protin_Box_Create() {
-    box_ = addPicture(*this, "medical_protin_box.png", kAside);
-    powder_ = addPicture(*this, "medical_protin_box_powder.png", kAside);
-    boxCap_ = addPicture(*this, "medical_protin_box_cap.png", kAside);
-    spoon_ = addPicture(*this, kPlainSpoon, kAside);
+void ProteinShake::create() {
+    MedicalView& view = *room_.view;
+    box_ = addPicture(view, "medical_protin_box.png", kAside);
+    powder_ = addPicture(view, "medical_protin_box_powder.png", kAside);
+    boxCap_ = addPicture(view, "medical_protin_box_cap.png", kAside);
+    spoon_ = addPicture(view, kPlainSpoon, kAside);
     spoon_->setAnchorPoint({0.8f, 0.9f});
-    spoonTip_ = addTarget(*this, kAside);
-    spoonfulPowder_ = addPicture(*this, "medical_protin_spoon_p.png", kAside);
-    glassBack_ = addPicture(*this, "juiceview_glass_up.png", kAside);
-    glassFront_ = addPicture(*this, "juiceview_glass_down.png", kAside, kGlassFrontZ);
-    straw_ = addPicture(*this, "playarea_straw.png", kFar);
-    bottleShadow_ = addPicture(*this, "juiceview_milk_bottle_shadow.png", kAside);
-    bottle_ = addPicture(*this, "juiceview_milk_bottle.png", kAside);
-    glassTarget_ = addTarget(*this, kAside);
-    milkStream_ = addPicture(*this, "juiceview_milk_animation_4.png", kAside);
+    spoonTip_ = addTarget(view, kAside);
+    spoonfulPowder_ = addPicture(view, "medical_protin_spoon_p.png", kAside);
+    room_.glassBack = addPicture(view, "juiceview_glass_up.png", kAside);
+    room_.glassFront = addPicture(view, "juiceview_glass_down.png", kAside, kGlassFrontZ);
+    straw_ = addPicture(view, "playarea_straw.png", kFar);
+    bottleShadow_ = addPicture(view, "juiceview_milk_bottle_shadow.png", kAside);
+    bottle_ = addPicture(view, "juiceview_milk_bottle.png", kAside);
+    room_.glassTarget = addTarget(view, kAside);
+    milkStream_ = addPicture(view, "juiceview_milk_animation_4.png", kAside);
+    DraggablesCreate();
 }
 
-void MedicalView::ProtinAction() {
-    Protin_Box_Hide();
-    Capsule_Hide();
-    Main_Button_Disabled();
+void ProteinShake::DraggablesCreate() {
+    ActivityChrome& chrome = room_.view->chrome();
+    emptySpoon_.create(chrome, {.parts = {{spoon_}, {spoonTip_, kEmptyTipFromFinger}},
+                                .hits = spoonTip_,
+                                .target = powder_,
+                                .home = kSpoonHome,
+                                .homeTime = kPutBackTime,
+                                .offered = [this] { return step_ == 2; },
+                                .onTaken = [] { sound().playEffect("Play area Button.m4a"); },
+                                .onCarried = [this] { spoon_->setZOrder(kGlassFrontZ); },
+                                .onArrived = [this] { spoonInPowder(); },
+                                .onHome = [this] { room_.view->Object_Put_Down_Sound(); }});
+    loadedSpoon_.create(chrome, {.parts = {{spoon_}, {spoonTip_, kLoadedTipFromFinger}},
+                                 .hits = spoonTip_,
+                                 .target = room_.glassTarget,
+                                 .takenByAnyMove = true,
+                                 .onArrived = [this] { spoonOverGlass(); }});
+    loadedSpoon_.finish();
+    bottleDrag_.create(chrome,
+                       onItsShadow({.parts = {{bottle_}},
+                                    .target = room_.glassTarget,
+                                    .home = kBottleHome,
+                                    .homeTime = kPutBackTime,
+                                    .offered = [this] { return step_ == 3; },
+                                    .onTaken = [] { sound().playEffect("Mixer Cap.m4a"); },
+                                    .onArrived = [this] { bottleOverGlass(); },
+                                    .onHome = [this] { room_.view->Object_Put_Down_Sound(); }},
+                                   *bottle_, *bottleShadow_));
+    // The straw, not the glass, has to reach the mouth. The milk joins the glass once poured.
+    glassDrag_.create(
+        chrome, {.parts = {{room_.glassFront}, {room_.glassBack}, {straw_, {0, kStrawAboveGlass}}},
+                 .hits = straw_,
+                 .target = room_.glassTarget,
+                 .home = kShakeGlassHome,
+                 .homeTime = kPutBackTime,
+                 .offered = [this] { return step_ == 4; },
+                 .onTaken =
+                     [this] {
+                         sound().playEffect("Play area Button.m4a");
+                         room_.sip->arm();
+                     },
+                 .onArrived = [this] { strawAtMouth(); }});
+}
+
+void ProteinShake::start() {
+    MedicalView& view = *room_.view;
+    view.Protin_Box_Hide();
+    view.Capsule_Hide();
+    view.Main_Button_Disabled();
     sound().playEffect("Its time to have protein shake.m4a");
     box_->setPosition(kBoxAt);
     spoon_->setPosition(kSpoonHome);
     powder_->setPosition(kPowderAt);
     boxCap_->setPosition(kBoxCapAt);
-    glassBack_->setPosition(kShakeGlassHome);
+    room_.glassBack->setPosition(kShakeGlassHome);
     straw_->setPosition(kStrawHome);
-    glassFront_->setPosition(kShakeGlassHome);
+    room_.glassFront->setPosition(kShakeGlassHome);
     bottleShadow_->setPosition(kBottleShadowAt);
     bottle_->setPosition(kBottleHome);
-    glassTarget_->setPosition(kGlassTargetOverGlass);
+    room_.glassTarget->setPosition(kGlassTargetOverGlass);
     milkStream_->setPosition(kFar);
     // The last drink may have parked the arrow in a swing's hidden moment: this bob shows it.
-    arrow_.bob({.at = {588, 281}, .showsEachTime = true});
-    protinStep_ = 1;
+    room_.arrow->bob({.at = {588, 281}, .showsEachTime = true});
+    for (Draggable* piece : {&emptySpoon_, &bottleDrag_, &glassDrag_})
+        piece->reset();
+    loadedSpoon_.finish();
+    step_ = 1;
 }
 
-void MedicalView::Protin_Box_Hide() {
+void ProteinShake::hide() {
     // The spoonful and the milk stay where they are.
-    for (Sprite* piece : {box_, boxCap_, powder_, spoon_, glassBack_, glassFront_, straw_, bottle_,
-                          bottleShadow_, glassTarget_, milkStream_})
+    for (Sprite* piece : {box_, boxCap_, powder_, spoon_, room_.glassBack, room_.glassFront, straw_,
+                          bottle_, bottleShadow_, room_.glassTarget, milkStream_})
         piece->setPosition(kFar);
 }
 
-void MedicalView::Object_Put_Down_Sound() {
+void ProteinShake::putDownSound() {
     sound().playEffect("Play area Button.m4a");
 }
 
 // ---- step 1: the lid ----
 
-void MedicalView::liftBoxCap(Vec2 at) {
-    if (protinStep_ != 1 || !boxCap_->boundingBox().containsPoint(at))
-        return;
+void ProteinShake::liftLid() {
     sound().playEffect("Mixer Cap.m4a");
     boxCap_->runAction(MoveTo::create(0.5f, kBoxCapOff));
-    protinStep_ = 2;
+    step_ = 2;
     // From the spoon to the box.
-    arrow_.swing({.from = {760, 173},
-                  .to = {517, 340},
-                  .startRotation = -40,
-                  .turns = true,
-                  .endRotation = -40});
+    room_.arrow->swing({.from = {760, 173},
+                        .to = {517, 340},
+                        .startRotation = -40,
+                        .turns = true,
+                        .endRotation = -40});
 }
 
 // ---- step 2: the spoon ----
 
-void MedicalView::takeSpoon(Vec2 at) {
-    if (protinStep_ != 2 || spoonFlag_ != 0 || !spoon_->boundingBox().containsPoint(at))
-        return;
-    spoonFlag_ = 1;
-    sound().playEffect("Play area Button.m4a");
-}
-
-void MedicalView::dragEmptySpoon(Vec2 at) {
-    if (protinStep_ != 2 || spoonFlag_ != 1)
-        return;
-    spoon_->setZOrder(kGlassFrontZ);
-    dragWithFinger(chrome(), {spoon_}, at);
-    spoonTip_->setPosition(at - kEmptyTipFromFinger);
-    if (!meets(*spoonTip_, *powder_))
-        return;
+void ProteinShake::spoonInPowder() {
     sound().playEffect("Protein Powder.m4a");
-    arrow_.sprite().setRotation(0);
-    arrow_.bob({.at = {743, 300}, .showsEachTime = true});
+    room_.arrow->sprite().setRotation(0);
+    room_.arrow->bob({.at = {743, 300}, .showsEachTime = true});
     spoon_->setTexture(kLoadedSpoon);
-    spoonFlag_ = 2;
+    // The finger that loaded it carries it on from this very move.
+    loadedSpoon_.reset();
 }
 
-// A loaded spoon let go of stays where it is; any later drag carries it on.
-void MedicalView::dragLoadedSpoon(Vec2 at) {
-    if (protinStep_ != 2 || spoonFlag_ != 2)
-        return;
-    dragWithFinger(chrome(), {spoon_}, at);
-    spoonTip_->setPosition(at - kLoadedTipFromFinger);
-    if (!meets(*spoonTip_, *glassTarget_))
-        return;
+void ProteinShake::spoonOverGlass() {
     sound().playEffect("Protein Powder Drop.m4a");
     // From the bottle to the glass.
-    arrow_.swing({.from = {926, 327},
-                  .to = {682, 300},
-                  .startRotation = -40,
-                  .turns = true,
-                  .endRotation = -40});
+    room_.arrow->swing({.from = {926, 327},
+                        .to = {682, 300},
+                        .startRotation = -40,
+                        .turns = true,
+                        .endRotation = -40});
     const Vec2 f = designFactors();
     spoonfulPowder_->setPosition(kPowderDropX, spoonTip_->position().y);
     spoonfulPowder_->runAction(
@@ -170,115 +199,124 @@ void MedicalView::dragLoadedSpoon(Vec2 at) {
     spoon_->setPosition(kSpoonDropped);
     spoon_->setTexture(kPlainSpoon);
     spoon_->runAction(Sequence::create(DelayTime::create(0.3f), MoveTo::create(0.3f, kSpoonHome)));
-    spoonFlag_ = 3;
-    protinStep_ = 3;
+    step_ = 3;
 }
 
 // ---- step 3: the milk ----
 
-void MedicalView::takeBottle(Vec2 at) {
-    if (protinStep_ != 3 || milkFlag_ != 0 || !bottle_->boundingBox().containsPoint(at))
-        return;
-    sound().playEffect("Mixer Cap.m4a");
-    milkFlag_ = 1;
-}
-
-void MedicalView::dragBottle(Vec2 at) {
-    if (protinStep_ != 3 || milkFlag_ != 1)
-        return;
-    bottle_->setZOrder(kOverGlassZ);
-    dragWithFinger(chrome(), {bottle_}, at);
-    bottleShadow_->setVisible(false);
-    if (!meets(*bottle_, *glassTarget_))
-        return;
-    arrow_.park(kOffCorner);
-    arrow_.sprite().setRotation(0);
+void ProteinShake::bottleOverGlass() {
+    room_.arrow->park(kOffCorner);
+    room_.arrow->sprite().setRotation(0);
     bottle_->setRotation(kBottleTilt);
     bottle_->setPosition(kBottlePouring);
     bottleShadow_->setVisible(false);
-    Milk_Pour_Animation();
-    milkFlag_ = 2;
+    room_.view->Milk_Pour_Animation();
 }
 
-void MedicalView::Milk_Pour_Animation() {
+void ProteinShake::pourMilk() {
     sound().playEffect("Milk Pouring.m4a");
     milkStream_->setZOrder(kOverGlassZ);
-    glassFront_->setZOrder(kFrontWhilePouringZ);
+    room_.glassFront->setZOrder(kFrontWhilePouringZ);
     milkStream_->setPosition(kStreamAt);
     spoonfulPowder_->setPosition(kFar);
     // The stream stays on its last picture.
     milkStream_->runAction(Sequence::create(
         Animate::create(
             {numberedSeries("juiceview_milk_animation_%d.png", kPourFrames), kPourFrame, 1}),
-        CallFunc::create([this] { Milk_Pour_Complete(); })));
+        CallFunc::create([this] { room_.view->Milk_Pour_Complete(); })));
     makeMilk();
 }
 
 // The milk rises in the glass while it pours.
-void MedicalView::makeMilk() {
+void ProteinShake::makeMilk() {
     if (milk_ != nullptr)
         milk_->removeFromParent();  // the last shake's, drunk
-    milk_ = addFillingBar(*this, "juiceview_glass_juice_greyscale.png", glassBack_->position());
+    milk_ = addFillingBar(*room_.view, "juiceview_glass_juice_greyscale.png",
+                          room_.glassBack->position());
     milk_->setColor(kMilkTint);
     milk_->runAction(ProgressTo::create(kFillTime, 100));
+    glassDrag_.setParts(
+        {{room_.glassFront}, {room_.glassBack}, {milk_}, {straw_, {0, kStrawAboveGlass}}});
 }
 
-void MedicalView::Milk_Pour_Complete() {
+void ProteinShake::milkPoured() {
     // The glass is full when the pouring ends, even though the fill was given a little longer.
     milk_->stopAllActions();
     milk_->setPercentage(100);
-    glassFront_->setZOrder(kGlassFrontZ);
+    room_.glassFront->setZOrder(kGlassFrontZ);
     bottle_->runAction(Spawn::create(RotateTo::create(0.5f, 0), MoveTo::create(0.5f, kBottleHome)));
     bottleShadow_->runAction(Sequence::create(DelayTime::create(0.5f), Show::create()));
     // From the glass to the mouth.
-    arrow_.swing({.from = {739, 224}, .to = {694, 490}, .startRotation = std::nullopt});
-    glassTarget_->setPosition(kMouthTarget);
-    protinStep_ = 4;
+    room_.arrow->swing({.from = {739, 224}, .to = {694, 490}, .startRotation = std::nullopt});
+    room_.glassTarget->setPosition(kMouthTarget);
+    step_ = 4;
 }
 
 // ---- step 4: the drink ----
 
-void MedicalView::takeShake(Vec2 at) {
-    if (protinStep_ != 4 || protinGlassFlag_ != 0 || !glassFront_->boundingBox().containsPoint(at))
-        return;
-    sound().playEffect("Play area Button.m4a");
-    protinGlassFlag_ = 1;
-    sip_.arm();
-}
-
-void MedicalView::dragShake(Vec2 at) {
-    if (protinStep_ != 4 || protinGlassFlag_ != 1)
-        return;
-    dragWithFinger(chrome(), {milk_, glassFront_, glassBack_}, at);
-    straw_->setPosition(at.x, at.y + kStrawAboveGlass);
-    if (!meets(*straw_, *glassTarget_))
-        return;
-    sip_.start();
-    arrow_.park(kFar);
-    for (Node* part : std::initializer_list<Node*>{milk_, glassFront_, glassBack_})
+void ProteinShake::strawAtMouth() {
+    room_.sip->start();
+    room_.arrow->park(kFar);
+    for (Node* part : std::initializer_list<Node*>{milk_, room_.glassFront, room_.glassBack})
         part->setPosition(kDrinkingGlass);
     straw_->setPosition(kDrinkingGlass.x, kDrinkingGlass.y + kStrawAboveGlass);
-    character_.face().runAction(
+    room_.character->face().runAction(
         RepeatForever::create(Animate::create({{"food_eating_char_4.png"}, kEatingFrame, 1})));
     milk_->runAction(Sequence::create(ReverseTime::create(ProgressTo::create(kDrinkTime, 100)),
-                                      CallFunc::create([this] { DrinkComplete(); })));
-    protinGlassFlag_ = 2;
+                                      CallFunc::create([this] { room_.view->DrinkComplete(); })));
 }
 
-void MedicalView::DrinkComplete() {
+void ProteinShake::drunk() {
     sound().stopAllEffects();
-    sip_.ended();
-    putBack({glassFront_, glassBack_}, kShakeGlassHome);
+    room_.sip->ended();
+    putBack({room_.glassFront, room_.glassBack}, kShakeGlassHome);
     putBack({straw_}, kStrawHome);
-    character_.face().stopAllActions();
-    faceHappyExpression();
-    protinStep_ = 0;
-    spoonFlag_ = 0;
-    protinGlassFlag_ = 0;
-    milkFlag_ = 0;
-    giveReward();
-    scheduleOnce(&MedicalView::Protin_Box_Hide, kAfterDrink);
-    scheduleOnce(&MedicalView::Main_Button_Enabled, kAfterDrink);
+    room_.character->face().stopAllActions();
+    room_.view->faceHappyExpression();
+    step_ = 0;
+    for (Draggable* piece : {&emptySpoon_, &bottleDrag_, &glassDrag_})
+        piece->reset();
+    loadedSpoon_.finish();
+    MedicalView& view = *room_.view;
+    view.giveReward();
+    view.scheduleOnce(&MedicalView::Protin_Box_Hide, kAfterDrink);
+    view.scheduleOnce(&MedicalView::Main_Button_Enabled, kAfterDrink);
+}
+
+// ---- the finger ----
+
+void ProteinShake::touchDown(const Finger& finger) {
+    if (step_ == 1 && boxCap_->boundingBox().containsPoint(finger.at))
+        liftLid();
+    emptySpoon_.take(finger);
+    bottleDrag_.take(finger);
+    glassDrag_.take(finger);
+}
+
+void ProteinShake::touchMove(const Finger& finger) {
+    emptySpoon_.carry(finger);
+    loadedSpoon_.carry(finger);
+    bottleDrag_.carry(finger);
+    glassDrag_.carry(finger);
+}
+
+void ProteinShake::touchUp(const Finger& finger) {
+    for (Draggable* piece : {&emptySpoon_, &loadedSpoon_, &bottleDrag_, &glassDrag_})
+        piece->release(finger);
+}
+
+void ProteinShake::describe(PlayerState& out) const {
+    std::int64_t spoon = 0;
+    if (emptySpoon_.isHeld())
+        spoon = 1;
+    else if (loadedSpoon_.state() != Draggable::State::Done)
+        spoon = 2;
+    else if (emptySpoon_.state() == Draggable::State::Done)
+        spoon = 3;
+    out.emplace_back("protein_step", std::int64_t{step_});
+    out.emplace_back("spoon", spoon);
+    out.emplace_back("milk", bottleDrag_.shown());
+    out.emplace_back("shake_glass", glassDrag_.shown());
 }
 
 }  // namespace tumblekin

@@ -1,10 +1,9 @@
 // The medicine scene: building it, the three main buttons, the reward, the full-health check
 // and the touch callbacks that hand each touch to the treatments in turn. The treatments
-// themselves live in medical_capsule.cpp, medical_protein.cpp and medical_injection.cpp.
+// themselves are components of their own: medical_capsule, medical_protein, medical_injection.
 
 #include "Classes/care/medical_view.h"
 
-#include <cstddef>
 #include <cstdint>
 
 #include "Classes/care/care_stage.h"
@@ -12,10 +11,7 @@
 #include "Classes/care/medical_places.h"
 #include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/design_factors.h"
-#include "Classes/widgets/pictures.h"
 #include "Classes/widgets/table_order.h"
-#include "engine/actions/actions.h"
-#include "engine/engine.h"
 
 namespace tumblekin {
 
@@ -48,12 +44,22 @@ constexpr std::array<MainButtonRow, MedicalView::kMainButtons> kMainButtonRows =
 static_assert(rowsInOrder(kMainButtonRows, &MainButtonRow::button, MedicalView::kMainButtons),
               "one row per main button, in the order of MainButton");
 
-}  // namespace
-
-void medical::putBack(std::initializer_list<Node*> nodes, Vec2 home) {
-    for (Node* node : nodes)
-        node->runAction(MoveTo::create(kPutBackTime, home));
+const char* treatmentName(const std::optional<MedicalView::MainButton>& treatment) {
+    if (!treatment)
+        return "";
+    switch (*treatment) {
+        case MedicalView::Injection:
+            return "injection";
+        case MedicalView::Protein:
+            return "protein";
+        case MedicalView::Capsule:
+        case MedicalView::kMainButtons:
+            break;
+    }
+    return "capsule";
 }
+
+}  // namespace
 
 MedicalView::MedicalView() : ActivityLayer(ActivityKind::MedicalView) {}
 
@@ -69,12 +75,16 @@ bool MedicalView::init() {
     if (!Layer::init())
         return false;
     chrome().begin();
-    capsuleTagCounter_ = kFirstCapsuleTag;
     // Nothing here is shifted by I5_Width, and no voice greets the child.
     const CareScenery scenery = CareSceneryCreate(*this, character_, kMouth, nullptr, false);
     background_ = scenery.background;
     panel_ = scenery.panel;
     table_ = scenery.table;
+    room_.view = this;
+    room_.panel = panel_;
+    room_.character = &character_;
+    room_.arrow = &arrow_;
+    room_.sip = &sip_;
     arrow_.create(*this, kArrowStart, kArrowZ);
     arrow_.bob({.at = kArrowStart, .placeFirst = false});
     chrome().GaugeBarsCreate();
@@ -97,11 +107,51 @@ void MedicalView::MainButtonCreate() {
     }
 }
 
+void MedicalView::Capsule_Create() {
+    capsule_.create();
+}
+
+void MedicalView::Protin_Box_Create() {
+    shake_.create();
+}
+
+void MedicalView::InjectionCreate() {
+    injection_.create();
+}
+
 // ---- the main buttons ----
 
+bool MedicalView::beginTreatment(MainButton treatment) {
+    if (treatment_)
+        return false;
+    treatment_ = treatment;
+    return true;
+}
+
+void MedicalView::treatmentOver() {
+    treatment_.reset();
+}
+
+void MedicalView::InjectionAction() {
+    if (beginTreatment(Injection))
+        injection_.start();
+}
+
+void MedicalView::ProtinAction() {
+    if (beginTreatment(Protein))
+        shake_.start();
+}
+
+void MedicalView::CapsuleAction() {
+    if (beginTreatment(Capsule))
+        capsule_.start();
+}
+
+// The capsule treatment ends by showing the buttons it hid.
 void MedicalView::Main_Button_Show() {
     for (const MainButtonRow& row : kMainButtonRows)
         mainButtons_[row.button].menu->setPosition(row.position);
+    treatmentOver();
 }
 
 void MedicalView::Main_Button_Hide() {
@@ -109,16 +159,18 @@ void MedicalView::Main_Button_Hide() {
         button.menu->setPosition(kFar);
 }
 
+// The shake and the injection end by switching the buttons back on.
 void MedicalView::Main_Button_Enabled() {
     // The full-health check switches them off again every frame; a tap landing between this
     // and the next check must not find them on.
     if (!isFullHealth()) {
         mainButtons_[Protein].menu->setEnabled(true);
         mainButtons_[Capsule].menu->setEnabled(true);
-        if (injectionGiven_ == 0)
+        if (!injection_.given())
             mainButtons_[Injection].menu->setEnabled(true);
     }
     faceNormalExpression();
+    treatmentOver();
 }
 
 void MedicalView::Main_Button_Disabled() {
@@ -127,6 +179,56 @@ void MedicalView::Main_Button_Disabled() {
 
 void MedicalView::setMainButtonsEnabled(bool enabled) {
     setButtonsEnabled(mainButtons_, enabled);
+}
+
+// ---- the treatments' steps, by the names the game has always called them ----
+
+void MedicalView::Capsule_Select_Action(MenuItem* item) {
+    capsule_.choose(item);
+}
+
+void MedicalView::Capsule_Arrow_Point() {
+    capsule_.pointArrowToMouth();
+}
+
+void MedicalView::CapsuleComplete() {
+    capsule_.complete();
+}
+
+void MedicalView::Capsule_Hide() {
+    capsule_.hide();
+}
+
+void MedicalView::Capsule_Button_Enabled() {
+    capsule_.setButtonsEnabled(true);
+}
+
+void MedicalView::Capsule_Button_Disabled() {
+    capsule_.setButtonsEnabled(false);
+}
+
+void MedicalView::Protin_Box_Hide() {
+    shake_.hide();
+}
+
+void MedicalView::Milk_Pour_Animation() {
+    shake_.pourMilk();
+}
+
+void MedicalView::Milk_Pour_Complete() {
+    shake_.milkPoured();
+}
+
+void MedicalView::DrinkComplete() {
+    shake_.drunk();
+}
+
+void MedicalView::Object_Put_Down_Sound() {
+    shake_.putDownSound();
+}
+
+void MedicalView::InjectionAnimationComplete() {
+    injection_.complete();
 }
 
 // ---- the reward and the full character ----
@@ -152,58 +254,24 @@ void MedicalView::faceHappyExpression() {
     character_.faceHappyExpression();
 }
 
-// ---- touches ----
+// ---- touches: the shake's pieces first, then the capsule and its water, then the syringe ----
 
-void MedicalView::touchDown(Vec2 at) {
-    // Each check sees what the ones before it changed.
-    liftBoxCap(at);
-    takeSpoon(at);
-    takeBottle(at);
-    takeShake(at);
-    takeCapsuleOrWater(at);
-    touchPressZone(at);
+void MedicalView::touchDown(const Finger& finger) {
+    shake_.touchDown(finger);
+    capsule_.touchDown(finger);
+    injection_.touchDown(finger);
 }
 
-void MedicalView::touchMove(Vec2 previous, Vec2 at) {
-    dragEmptySpoon(at);
-    dragLoadedSpoon(at);
-    dragBottle(at);
-    dragShake(at);
-    dragCapsule(at);
-    dragWater(at);
-    dragSyringe(at);
-    pushPlunger(previous, at);
+void MedicalView::touchMove(const Finger& finger) {
+    shake_.touchMove(finger);
+    capsule_.touchMove(finger);
+    injection_.touchMove(finger);
 }
 
-void MedicalView::touchUp() {
-    letGo();
-}
-
-// What the finger let go of goes home; only the first thing that applies.
-void MedicalView::letGo() {
-    if (spoonFlag_ == 1 && protinStep_ == 2) {
-        spoon_->runAction(Sequence::create(MoveTo::create(kPutBackTime, kSpoonHome),
-                                           CallFunc::create([this] { Object_Put_Down_Sound(); })));
-        spoonFlag_ = 0;
-    } else if (milkFlag_ == 1 && protinStep_ == 3) {
-        bottle_->setZOrder(0);
-        bottle_->runAction(Sequence::create(MoveTo::create(kPutBackTime, kBottleHome),
-                                            CallFunc::create([this] { Object_Put_Down_Sound(); })));
-        bottleShadow_->runAction(Sequence::create(DelayTime::create(kPutBackTime), Show::create()));
-        milkFlag_ = 0;
-    } else if (protinGlassFlag_ == 1 && protinStep_ == 4) {
-        putBack({glassFront_, glassBack_, milk_}, kShakeGlassHome);
-        putBack({straw_}, kStrawHome);
-        protinGlassFlag_ = 0;
-    } else if (capsuleFlag_ == 1) {
-        putBack({capsule_}, kCapsuleWaits);
-        character_.face().stopAllActions();
-        faceNormalExpression();
-        capsuleFlag_ = 0;
-    } else if (waterGlassFlag_ == 1 && protinStep_ == 0) {
-        putBack({glassFront_, glassBack_, water_}, kWaterGlassHome);
-        waterGlassFlag_ = 0;
-    }
+void MedicalView::touchUp(const Finger& finger) {
+    shake_.touchUp(finger);
+    capsule_.touchUp(finger);
+    injection_.touchUp(finger);
 }
 
 void MedicalView::onExit() {
@@ -213,16 +281,12 @@ void MedicalView::onExit() {
 }
 
 PlayerState MedicalView::playerState() const {
-    return {{"protein_step", std::int64_t{protinStep_}},
-            {"spoon", std::int64_t{spoonFlag_}},
-            {"milk", std::int64_t{milkFlag_}},
-            {"shake_glass", std::int64_t{protinGlassFlag_}},
-            {"capsule", std::int64_t{capsuleFlag_}},
-            {"water_glass", std::int64_t{waterGlassFlag_}},
-            {"syringe_carried", injectionActive_},
-            {"press", pressFlag_},
-            {"injection_given", std::int64_t{injectionGiven_}},
-            {"sipping", sip_.isPlaying()}};
+    PlayerState state{{"treatment", std::string(treatmentName(treatment_))}};
+    shake_.describe(state);
+    capsule_.describe(state);
+    injection_.describe(state);
+    state.emplace_back("sipping", sip_.isPlaying());
+    return state;
 }
 
 }  // namespace tumblekin

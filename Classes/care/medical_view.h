@@ -6,23 +6,28 @@
 // - protein shake: lift the box's lid, scoop powder into the glass with the spoon, pour milk
 //   from the bottle, then hold the glass to the mouth until the straw has emptied it;
 // - injection: drag the syringe onto the marked spot of the arm and push its plunger.
-// Every finished treatment bursts hearts and gives 20 health. The injection is given once per
-// visit; the others again and again. Above 90 health the treatments are switched off and
-// dimmed; the scene never leaves by itself.
+// Every finished treatment bursts hearts and gives 20 health. One treatment is given at a time;
+// the injection once per visit, the others again and again. Above 90 health the treatments are
+// switched off and dimmed; the scene never leaves by itself.
+//
+// Each treatment is a component of its own; the scene owns the panel and its three main
+// buttons, the reward, the full-health check, and hands every touch to the treatments in turn.
 
 #include <array>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "Classes/care/care_character.h"
 #include "Classes/care/hint_arrow.h"
+#include "Classes/care/medical_capsule.h"
+#include "Classes/care/medical_injection.h"
+#include "Classes/care/medical_protein.h"
 #include "Classes/care/sip_loop.h"
+#include "Classes/care/treatment_room.h"
 #include "Classes/widgets/activity_layer.h"
 #include "Classes/widgets/image_button.h"
-#include "engine/math.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/menu_item.h"
-#include "engine/nodes/progress_timer.h"
 #include "engine/nodes/scene.h"
 #include "engine/nodes/sprite.h"
 
@@ -30,8 +35,6 @@ namespace tumblekin {
 
 class MedicalView : public ActivityLayer {
   public:
-    static constexpr int kCapsules = 6;
-    static constexpr int kFirstCapsuleTag = 101;
     // The main buttons, in the order of the panel from the top.
     enum MainButton { Injection, Protein, Capsule, kMainButtons };
 
@@ -45,7 +48,7 @@ class MedicalView : public ActivityLayer {
     void Protin_Box_Create();
     void InjectionCreate();
 
-    // ---- the main buttons ----
+    // ---- the main buttons: each starts its treatment unless one is under way ----
     void InjectionAction();
     void ProtinAction();
     void CapsuleAction();
@@ -76,6 +79,8 @@ class MedicalView : public ActivityLayer {
     void faceHappyExpression();
     // Every frame for the life of the scene: above 90 health nothing more can be given.
     void Health_Progress_Check();
+    // The three treatments end alike: hearts, 20 health, and at full health no more.
+    void giveReward();
 
     const ImageButton& mainButton(MainButton b) const { return mainButtons_[b]; }
     // The treatment under way and its stage, what the finger holds, and whether the injection
@@ -85,38 +90,16 @@ class MedicalView : public ActivityLayer {
     void onExit() override;
 
   private:
-    void touchDown(engine::Vec2 at) override;
-    void touchMove(engine::Vec2 previous, engine::Vec2 at) override;
-    void touchUp() override;
+    void touchDown(const Finger& finger) override;
+    void touchMove(const Finger& finger) override;
+    void touchUp(const Finger& finger) override;
 
     void MainButtonCreate();
-    // The three treatments end alike: hearts, 20 health, and at full health no more.
-    void giveReward();
     void setMainButtonsEnabled(bool enabled);
-
-    // Touch down, move and up, one branch per thing a finger can take hold of, in the order
-    // they are asked.
-    void liftBoxCap(engine::Vec2 at);
-    void takeSpoon(engine::Vec2 at);
-    void takeBottle(engine::Vec2 at);
-    void takeShake(engine::Vec2 at);
-    void takeCapsuleOrWater(engine::Vec2 at);
-    void touchPressZone(engine::Vec2 at);
-    void dragEmptySpoon(engine::Vec2 at);
-    void dragLoadedSpoon(engine::Vec2 at);
-    void dragBottle(engine::Vec2 at);
-    void dragShake(engine::Vec2 at);
-    void dragCapsule(engine::Vec2 at);
-    void dragWater(engine::Vec2 at);
-    void dragSyringe(engine::Vec2 at);
-    void pushPlunger(engine::Vec2 previous, engine::Vec2 at);
-    void letGo();
-
-    void placeSyringeOnArm();
-    // The syringe stands on the arm, not yet pushed home.
-    bool syringeOnArm() const;
-    void makeWater();
-    void makeMilk();
+    // A treatment starts only while none is under way: two fingers on two main buttons give
+    // the first one lifted.
+    bool beginTreatment(MainButton treatment);
+    void treatmentOver();
 
     CareCharacter character_;
     HintArrow arrow_;
@@ -126,53 +109,12 @@ class MedicalView : public ActivityLayer {
     engine::Layer* panel_ = nullptr;
     engine::Sprite* table_ = nullptr;
     std::array<ImageButton, kMainButtons> mainButtons_;
+    std::optional<MainButton> treatment_;
 
-    // Capsules, and the water that washes one down.
-    std::array<ImageButton, kCapsules> capsuleButtons_;
-    int capsuleTagCounter_ = kFirstCapsuleTag;
-    engine::Sprite* capsule_ = nullptr;
-    engine::Sprite* capsuleMouth_ = nullptr;
-    engine::ProgressTimer* water_ = nullptr;
-    // The glass of water stands ready from CapsuleAction until Capsule_Hide.
-    bool waterServed_ = false;
-
-    // The protein set; the glass also holds the capsule's water.
-    engine::Sprite* box_ = nullptr;
-    engine::Sprite* boxCap_ = nullptr;
-    engine::Sprite* powder_ = nullptr;
-    engine::Sprite* spoon_ = nullptr;
-    engine::Sprite* spoonTip_ = nullptr;
-    engine::Sprite* spoonfulPowder_ = nullptr;
-    engine::Sprite* glassBack_ = nullptr;
-    engine::Sprite* glassFront_ = nullptr;
-    engine::Sprite* straw_ = nullptr;
-    engine::Sprite* bottleShadow_ = nullptr;
-    engine::Sprite* bottle_ = nullptr;
-    engine::Sprite* glassTarget_ = nullptr;
-    engine::Sprite* milkStream_ = nullptr;
-    engine::ProgressTimer* milk_ = nullptr;
-
-    // The injection: the syringe in place on the arm (four pieces), the hints, the hit areas
-    // and the syringe the finger carries.
-    engine::Sprite* displayBottom_ = nullptr;
-    engine::Sprite* liquid_ = nullptr;
-    engine::Sprite* plunger_ = nullptr;
-    engine::Sprite* displayTop_ = nullptr;
-    engine::Sprite* darkHint_ = nullptr;
-    engine::Sprite* siteIndicator_ = nullptr;
-    engine::Sprite* pressZone_ = nullptr;
-    engine::Sprite* tipMarker_ = nullptr;
-    engine::Sprite* syringe_ = nullptr;
-
-    int protinStep_ = 0;       // 0 none, 1 lid, 2 spoon, 3 milk, 4 drink
-    int spoonFlag_ = 0;        // 0, 1 held empty, 2 held with powder, 3 done
-    int milkFlag_ = 0;         // 0, 1 held, 2 pouring
-    int protinGlassFlag_ = 0;  // 0, 1 held, 2 drinking
-    int capsuleFlag_ = 0;      // 0, 1 held, 2 swallowed
-    int waterGlassFlag_ = 0;   // 0, 1 held, 2 drinking
-    bool injectionActive_ = false;
-    bool pressFlag_ = false;
-    int injectionGiven_ = 0;
+    TreatmentRoom room_;
+    CapsuleTreatment capsule_{room_};
+    ProteinShake shake_{room_};
+    InjectionTreatment injection_{room_};
 };
 
 }  // namespace tumblekin

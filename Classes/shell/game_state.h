@@ -5,7 +5,10 @@
 namespace tumblekin {
 
 extern float health_value;  // the character's health in percent, 0..100
-extern float energy_value;  // the character's energy in percent (no upper bound)
+extern float energy_value;  // the character's energy in percent, 0..100
+
+// Both gauges are percentages that their bars show whole: neither goes past this.
+inline constexpr float kGaugeMost = 100;
 extern int selection_view;  // the workout that ran last, 1..8 (see the result screens' replay)
 extern int Sound_Check;     // 1 = sound on, 0 = off
 extern float ScalePixels;   // the host's banner scale request in percent, less one

@@ -23,6 +23,9 @@ void startEntry(int width, int height, const LaunchSettings& settings) {
 }
 
 void enterBackground() {
+    // The fingers on the glass when the app leaves are not coming back: whatever they held
+    // goes home now, not at the next touch.
+    engine::current().touches().cancelAll();
     if (engine::Application* app = engine::current().application()) {
         app->applicationDidEnterBackground();
     }

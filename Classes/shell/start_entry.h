@@ -15,7 +15,8 @@ struct LaunchSettings {
 // call creates the application and runs the splash screen; later calls restore the graphics
 // state and keep the running scene and the game variables.
 void startEntry(int width, int height, const LaunchSettings& settings = {});
-// The host went to the background / will come back to the foreground.
+// The host went to the background (every touch still down is cancelled) / will come back to
+// the foreground.
 void enterBackground();
 void enterForeground();
 

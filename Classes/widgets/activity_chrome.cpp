@@ -257,4 +257,8 @@ void ActivityChrome::touchEnded(const std::vector<Touch*>& touches) {
     setMenuButtonShown(true);
 }
 
+void ActivityChrome::touchCancelled() {
+    setMenuButtonShown(true);
+}
+
 }  // namespace tumblekin

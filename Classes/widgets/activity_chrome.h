@@ -102,6 +102,8 @@ class ActivityChrome {
     void touchBegan(const std::vector<engine::Touch*>& touches);
     void touchMoved(const std::vector<engine::Touch*>& touches);
     void touchEnded(const std::vector<engine::Touch*>& touches);
+    // A cancelled touch drops what it dragged, so the menu button comes back.
+    void touchCancelled();
     engine::Vec2 lastTouch() const { return lastTouch_; }
 
     GaugeBars& bars() { return bars_; }

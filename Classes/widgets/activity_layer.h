@@ -1,8 +1,14 @@
 #pragma once
 // The layer every activity scene is built on. It owns the scene's ActivityChrome, sends the back
 // key to it and does the chrome's touch bookkeeping at the start of every touch phase; the scene
-// then gets the phase through its hooks, with the touch point already in canvas coordinates.
+// then gets the phase through its hooks, once for each finger of the phase, in canvas
+// coordinates.
+//
+// A touch that the host cancels, and a touch lost on the way (its id comes down again without
+// having come up, as after an app paused mid-drag), end for the scene as if the finger had
+// lifted where it was last seen: whatever it held goes back where it belongs.
 
+#include <map>
 #include <vector>
 
 #include "Classes/widgets/activity_chrome.h"
@@ -12,6 +18,13 @@
 
 namespace tumblekin {
 
+// One finger of a touch phase: its touch id, where it is and where it was one phase before.
+struct Finger {
+    int id = 0;
+    engine::Vec2 at;
+    engine::Vec2 from;
+};
+
 class ActivityLayer : public engine::Layer {
   public:
     ActivityChrome& chrome() { return chrome_; }
@@ -20,17 +33,21 @@ class ActivityLayer : public engine::Layer {
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) final;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches) final;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches) final;
+    void onTouchesCancelled(const std::vector<engine::Touch*>& touches) final;
 
   protected:
     explicit ActivityLayer(ActivityKind kind);
 
-    // The scene's own handling of a touch phase, after the chrome has remembered the point.
-    virtual void touchDown(engine::Vec2 /*at*/) {}
-    // `from` is the point of the phase before, for scenes that follow the finger's way.
-    virtual void touchMove(engine::Vec2 /*from*/, engine::Vec2 /*at*/) {}
-    virtual void touchUp() {}
+    // The scene's own handling of a touch phase, finger by finger, after the chrome's
+    // bookkeeping.
+    virtual void touchDown(const Finger& /*finger*/) {}
+    virtual void touchMove(const Finger& /*finger*/) {}
+    virtual void touchUp(const Finger& /*finger*/) {}
 
   private:
+    static Finger fingerOf(const engine::Touch& touch);
+    // Each finger that went down and has not come up yet, where it was last seen.
+    std::map<int, engine::Vec2> fingersDown_;
     ActivityChrome chrome_;
 };
 

@@ -28,8 +28,11 @@ std::unique_ptr<PymScrollingMenu> PymScrollingMenu::createWithArray(Items items)
 }
 
 bool PymScrollingMenu::onTouchBegan(Touch& touch) {
+    // Another finger coming down while one is tracked must not move the tracked tap's start.
+    if (!Menu::onTouchBegan(touch))
+        return false;
     startX_ = touch.location().x;
-    return Menu::onTouchBegan(touch);
+    return true;
 }
 
 void PymScrollingMenu::onTouchMoved(Touch& touch) {
@@ -62,6 +65,13 @@ void PymScrollingMenu::onTouchCancelled(Touch& touch) {
         return;
     }
     Menu::onTouchCancelled(touch);
+}
+
+void PymScrollingMenu::forgetTouch() {
+    if (MenuItem* item = selectedItem())
+        item->unselected();
+    setSelectedItem(nullptr);
+    setTracking(false);
 }
 
 // ---- PymScroll ----
@@ -113,6 +123,9 @@ bool PymScroll::init(Menu::Items items, int spacing, Vec2 origin, SlideDirection
         menu_->runAction(
             Sequence::create(DelayTime::create(kSlideInDelay),
                              MoveTo::create(kSlideInTime, {origin_.x, win.height - halfLength_})));
+    } else {
+        // Not on stage, but alive: the lock overlays live on its buttons.
+        unplacedMenu_ = std::move(menu);
     }
     setTouchEnabled(true);
     return true;
@@ -207,14 +220,19 @@ void PymScroll::flick(Vec2 endPoint) {
 
 bool PymScroll::onTouchBegan(Touch& touch) {
     const Vec2 point = touch.location();
-    if ((horizontal() || vertical()) && band(1).holds(across(point)))
-        touchInBand_ = true;
-    lastTouch_ = point;
+    // The followed finger coming down again lost its last touch on the way: this one replaces
+    // it, wherever it is.
+    if (followed_ == touch.id())
+        followed_.reset();
+    if (!followed_ && (horizontal() || vertical()) && band(1).holds(across(point))) {
+        followed_ = touch.id();
+        lastTouch_ = point;
+    }
     return true;
 }
 
 void PymScroll::onTouchMoved(Touch& touch) {
-    if (movesOff_ || scrollingOff_ || !touchInBand_ || menu_ == nullptr)
+    if (movesOff_ || scrollingOff_ || followed_ != touch.id() || menu_ == nullptr)
         return;
     const Vec2 point = touch.location();
     lastStep_ = lastTouch_ - point;
@@ -233,10 +251,21 @@ void PymScroll::onTouchMoved(Touch& touch) {
 }
 
 void PymScroll::onTouchEnded(Touch& touch) {
+    // While the followed finger drags, another finger's end leaves the list to it.
+    if (followed_ && followed_ != touch.id())
+        return;
     if (!scrollingOff_ && menu_ != nullptr && !springBack())
         flick(touch.location());
     lastStep_ = {};
-    touchInBand_ = false;
+    followed_.reset();
+}
+
+// A drag the host cancels ends without a flick; the list waits for the next touch end.
+void PymScroll::onTouchCancelled(Touch& touch) {
+    if (followed_ != touch.id())
+        return;
+    lastStep_ = {};
+    followed_.reset();
 }
 
 // ---- locks, visibility, switches ----
@@ -266,8 +295,12 @@ void PymScroll::applyHidden(bool hidden) {
 }
 
 void PymScroll::touchOff(bool off) {
-    if (menu_ != nullptr)
+    if (menu_ != nullptr) {
+        // The touch a menu tracks never reaches it once its touch handling is off.
+        if (off && menu_->isTracking())
+            menu_->forgetTouch();
         menu_->setTouchEnabled(!off);
+    }
     movesOff_ = off;
 }
 

@@ -9,6 +9,7 @@
 // for the button under the finger, and the button stays under the finger while it moves.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -45,9 +46,12 @@ class PymScrollingMenu : public engine::Menu {
     void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
     void onTouchCancelled(engine::Touch& touch) override;
+    // The touch it tracks will not come back to it (its touch handling was turned off): the
+    // button is let go of unpressed and the menu waits for the next touch.
+    void forgetTouch();
 
   private:
-    float startX_ = 0;
+    float startX_ = 0;  // of the touch it tracks
 };
 
 class PymScroll : public engine::Layer, public engine::TouchTarget {
@@ -91,9 +95,12 @@ class PymScroll : public engine::Layer, public engine::TouchTarget {
     // Half the list's length along the strip: the count's gaps and buttons, halved.
     float halfLength() const { return halfLength_; }
 
+    // The strip follows one finger: the touch that began in its band. Other fingers neither
+    // move the list nor end its drag.
     bool onTouchBegan(engine::Touch& touch) override;
     void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
+    void onTouchCancelled(engine::Touch& touch) override;
 
   protected:
     void registerWithTouchDispatcher() override;
@@ -123,6 +130,10 @@ class PymScroll : public engine::Layer, public engine::TouchTarget {
     void moveAlong(float target, float seconds);
 
     std::vector<engine::MenuItemImage*> locks_;
+    // A strip of neither direction keeps its buttons, and their locks, off the stage.
+    std::unique_ptr<PymScrollingMenu> unplacedMenu_;
+    // The touch that began in the band, while it is down.
+    std::optional<int> followed_;
     engine::Vec2 lastTouch_;
     engine::Vec2 origin_;
     SlideDirection direction_ = SlideDirection::Vertical;
@@ -131,7 +142,7 @@ class PymScroll : public engine::Layer, public engine::TouchTarget {
     float spacing_ = 0;
     int count_ = 0;
     float halfLength_ = 0;
-    bool movesOff_ = false, touchInBand_ = false, scrollingOff_ = false;
+    bool movesOff_ = false, scrollingOff_ = false;
     engine::Vec2 lastStep_;  // the previous touch point minus the current one
 };
 

@@ -1,5 +1,6 @@
 #include "Classes/workouts/workout_scene.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -153,7 +154,7 @@ void WorkoutScene::countRepetition() {
     }
 }
 
-void WorkoutScene::touchUp() {
+void WorkoutScene::touchUp(const Finger& /*finger*/) {
     if (releasePending_ != 1)
         return;
     releasePending_ = 0;
@@ -222,7 +223,7 @@ void WorkoutScene::Reverse_RED_Action() {
 void WorkoutScene::Workout_Counter_Action() {
     if (repetitionCounter_ == 0) {
         if (health_value > 10) {
-            energy_value += 5;
+            energy_value = std::min(energy_value + 5, kGaugeMost);
             showEnergy();
         }
         if (variant_.logsLevelComplete)
@@ -321,8 +322,8 @@ void WorkoutScene::onExit() {
 
 // ---- touches ----
 
-void WorkoutScene::touchDown(Vec2 at) {
-    if (popup_->boundingBox().containsPoint(at)) {
+void WorkoutScene::touchDown(const Finger& finger) {
+    if (popup_->boundingBox().containsPoint(finger.at)) {
         director().replaceScene(FoodSelectView::scene());
     }
 }

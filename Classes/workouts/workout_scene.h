@@ -41,8 +41,8 @@ class WorkoutScene : public ActivityLayer {
     void onExit() override;
 
   private:
-    void touchDown(engine::Vec2 at) override;
-    void touchUp() override;
+    void touchDown(const Finger& finger) override;
+    void touchUp(const Finger& finger) override;
 
     void BackgroundCreate();
     void ExerciseButtonCreate();

@@ -78,6 +78,20 @@ TEST(AssetCheck, StrayFilesAloneDoNotFailTheCheck) {
     EXPECT_NE(report.text.find("unused: notes.txt\n"), std::string::npos) << report.text;
 }
 
+TEST(AssetCheck, TheCreditsFileBelongsToThePack) {
+    const TempFolder folder;
+    folder.write("play_portrait.png");
+    folder.write("BG.mp3");
+    folder.write("Excelent.m4a");
+    folder.write("CREDITS.md");
+
+    const Report report = check(folder);
+
+    EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(report.text,
+              folder.path().string() + ": 3 files expected, 3 present, 0 missing, 0 unused\n");
+}
+
 TEST(AssetCheck, NamesMustMatchLetterForLetter) {
     const TempFolder folder;
     folder.write("Play_Portrait.png");

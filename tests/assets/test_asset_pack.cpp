@@ -1,8 +1,9 @@
-// The placeholder asset pack that the build writes: one playable stand-in for every file of the
-// manifest, in the format the engine reads, the same bytes on every run.
+// The asset pack that the build draws: one file for every row of the manifest, in the format the
+// engine reads, the same bytes on every run, with its credits beside it.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,9 @@
 #include <string>
 
 #include "asset_check.h"
-#include "image_painter.h"
 #include "manifest.h"
 #include "particle_presets.h"
+#include "pictures/registry.h"
 #include "run_program.h"
 #include "sound_maker.h"
 #include "speech.h"
@@ -152,7 +153,7 @@ std::map<std::string, std::string> plistEntries(const std::string& text, std::st
     return entries;
 }
 
-class PlaceholderPack : public ::testing::Test {
+class DrawnPack : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(gameManifest().errors.empty()) << gameManifest().errors.front();
@@ -160,12 +161,12 @@ class PlaceholderPack : public ::testing::Test {
     }
 };
 
-TEST_F(PlaceholderPack, HoldsEveryFileOfTheManifest) {
+TEST_F(DrawnPack, HoldsEveryFileOfTheManifest) {
     std::ostringstream out;
     EXPECT_EQ(checkAssets(kPack, out), 0) << out.str();
 }
 
-TEST_F(PlaceholderPack, PicturesArePngsOfTheManifestSize) {
+TEST_F(DrawnPack, PicturesArePngsOfTheManifestSize) {
     for (const ManifestEntry& entry : gameManifest().entries) {
         if (entry.kind != AssetKind::Image) {
             continue;
@@ -179,7 +180,7 @@ TEST_F(PlaceholderPack, PicturesArePngsOfTheManifestSize) {
     }
 }
 
-TEST_F(PlaceholderPack, SoundsAndMusicAreWavDataUnderTheGamesNames) {
+TEST_F(DrawnPack, SoundsAndMusicAreWavDataUnderTheGamesNames) {
     for (const ManifestEntry& entry : gameManifest().entries) {
         if (entry.kind == AssetKind::Sound || entry.kind == AssetKind::Music) {
             EXPECT_EQ(wavProblem(readFile(kPack / entry.name)), "") << entry.name;
@@ -187,7 +188,7 @@ TEST_F(PlaceholderPack, SoundsAndMusicAreWavDataUnderTheGamesNames) {
     }
 }
 
-TEST_F(PlaceholderPack, ParticleDefinitionsCarryEveryKeyTheEngineReads) {
+TEST_F(DrawnPack, ParticleDefinitionsCarryEveryKeyTheEngineReads) {
     for (const ManifestEntry& entry : gameManifest().entries) {
         if (entry.kind != AssetKind::Particle) {
             continue;
@@ -210,7 +211,7 @@ TEST_F(PlaceholderPack, ParticleDefinitionsCarryEveryKeyTheEngineReads) {
     }
 }
 
-TEST_F(PlaceholderPack, FontsAreTrueTypeFiles) {
+TEST_F(DrawnPack, FontsAreTrueTypeFiles) {
     for (const ManifestEntry& entry : gameManifest().entries) {
         if (entry.kind == AssetKind::Font) {
             EXPECT_EQ(readFile(kPack / entry.name).substr(0, 4), std::string("\0\1\0\0", 4))
@@ -219,24 +220,22 @@ TEST_F(PlaceholderPack, FontsAreTrueTypeFiles) {
     }
 }
 
-TEST(PlaceholderStyles, EveryHintOfTheManifestHasAPlaceholder) {
-    const std::vector<std::string_view> imageStyles = placeholder::imageStyles();
-    const std::set<std::string_view> styles(imageStyles.begin(), imageStyles.end());
+TEST(SoundStyles, EveryHintOfTheManifestIsKnown) {
     for (const ManifestEntry& entry : gameManifest().entries) {
-        switch (entry.kind) {
-            case AssetKind::Image:
-                EXPECT_EQ(styles.count(hintStyle(entry)), 1u) << entry.name << ": " << entry.hint;
-                break;
-            case AssetKind::Sound:
-            case AssetKind::Music:
-                EXPECT_TRUE(placeholder::isSoundStyle(hintStyle(entry))) << entry.name;
-                break;
-            case AssetKind::Particle:
-                EXPECT_NE(placeholder::findParticlePreset(entry.hint), nullptr) << entry.name;
-                break;
-            case AssetKind::Font:
-                break;
+        if (entry.kind == AssetKind::Sound || entry.kind == AssetKind::Music) {
+            EXPECT_TRUE(placeholder::isSoundStyle(hintStyle(entry))) << entry.name;
+        } else if (entry.kind == AssetKind::Particle) {
+            EXPECT_NE(placeholder::findParticlePreset(entry.hint), nullptr) << entry.name;
         }
+    }
+}
+
+TEST_F(DrawnPack, CreditsEverySourceWithItsLicence) {
+    const std::string credits = readFile(kPack / std::string(kPackCreditsFile));
+    for (const char* needed :
+         {"Fluent Emoji", "MIT License", "Permission is hereby granted", "Fredoka",
+          "SIL OPEN FONT LICENSE Version 1.1", "DSEG7", "Emoji used: ", "basketball"}) {
+        EXPECT_NE(credits.find(needed), std::string::npos) << needed;
     }
 }
 
@@ -268,15 +267,23 @@ TEST(PlaceholderSounds, WavBytesDescribeTheirSamples) {
     EXPECT_EQ(littleEndian(bytes, 48, 2), static_cast<std::uint16_t>(-1000));
 }
 
-// A manifest with the first entry of every kind and style of the game's manifest, so that a run
-// of the generator covers every painter, tone and particle row in little time.
-std::string oneOfEachStyle() {
+// A manifest with the first entry of every drawing of the registry and of every other kind and
+// style of the game's manifest, so that a run of the generator covers every painter, tone and
+// particle row in little time.
+std::string oneOfEachDrawing() {
     std::string text = std::string(kManifestHeader) + "\n";
     std::set<std::string> seen;
     for (const ManifestEntry& entry : gameManifest().entries) {
-        const std::string key =
+        std::string key =
             std::string(kindName(entry.kind)) + "/" +
             std::string(entry.kind == AssetKind::Particle ? entry.hint : hintStyle(entry));
+        if (entry.kind == AssetKind::Image) {
+            const auto match = pack::findPicture(entry.name, pack::pictureFamilies());
+            key = match ? std::string(match->rule->pattern) : entry.name;
+            if (match && match->family->temporary) {  // the fallback draws by style
+                key += "/" + std::string(hintStyle(entry));
+            }
+        }
         if (!seen.insert(key).second) {
             continue;
         }
@@ -288,17 +295,20 @@ std::string oneOfEachStyle() {
     return text;
 }
 
-asset_tests::ProgramResult makeAssets(const fs::path& manifest, const fs::path& out) {
-    return runProgram(TUMBLEKIN_MAKE_ASSETS,
-                      {"--manifest", manifest.string(), "--out", out.string(), "--font",
-                       TUMBLEKIN_PLACEHOLDER_FONT, "--no-speech"});
+asset_tests::ProgramResult makeAssets(const fs::path& manifest, const fs::path& out,
+                                      const std::string& threads = "3") {
+    return runProgram(
+        TUMBLEKIN_MAKE_ASSETS,
+        {"--manifest", manifest.string(), "--out", out.string(), "--art", TUMBLEKIN_ART_DIR,
+         "--clock-font", TUMBLEKIN_CLOCK_FONT, "--no-speech", "--threads", threads});
 }
 
-TEST(PlaceholderGenerator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
+TEST(Generator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
     const TempFolder work;
-    const fs::path manifest = work.write("manifest.tsv", oneOfEachStyle());
-    const auto first = makeAssets(manifest, work.path() / "first");
-    const auto second = makeAssets(manifest, work.path() / "second");
+    const fs::path manifest = work.write("manifest.tsv", oneOfEachDrawing());
+    // However many threads draw them, the pictures come out the same.
+    const auto first = makeAssets(manifest, work.path() / "first", "3");
+    const auto second = makeAssets(manifest, work.path() / "second", "1");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_EQ(second.exitCode, 0) << second.output;
 
@@ -316,9 +326,11 @@ TEST(PlaceholderGenerator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
             EXPECT_EQ(bytes, readFile(kPack / entry.name)) << entry.name;
         }
     }
+    // One progress line, not one a file.
+    EXPECT_EQ(std::count(first.output.begin(), first.output.end(), '\n'), 2) << first.output;
 }
 
-TEST(PlaceholderGenerator, RefusesABadManifestAndNamesTheLine) {
+TEST(Generator, RefusesABadManifestAndNamesTheLine) {
     const TempFolder work;
     const fs::path manifest =
         work.write("manifest.tsv", std::string(kManifestHeader) + "\nWow.m4a\tsund\t\t\tvoice\n");
@@ -329,18 +341,65 @@ TEST(PlaceholderGenerator, RefusesABadManifestAndNamesTheLine) {
     EXPECT_FALSE(fs::exists(work.path() / "out" / "Wow.m4a"));
 }
 
-TEST(PlaceholderGenerator, ReportsAnUnknownStyleAndWritesTheRest) {
+TEST(Generator, ReportsAFontItDoesNotKnowAndWritesTheRest) {
     const TempFolder work;
     const fs::path manifest =
         work.write("manifest.tsv", std::string(kManifestHeader) +
-                                       "\nodd.png\timage\t10\t10\thologram, shiny\n"
+                                       "\nComic.ttf\tfont\t\t\tlabels\n"
+                                       "menu_home.png\timage\t90\t90\tbutton, home\n"
                                        "Wow.m4a\tsound\t\t\tvoice\n");
     const auto result = makeAssets(manifest, work.path() / "out");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.output.find("line 2: odd.png: unknown image style 'hologram'"),
+    EXPECT_NE(result.output.find("line 2: Comic.ttf: no font is known for this name"),
               std::string::npos)
         << result.output;
     EXPECT_EQ(wavProblem(readFile(work.path() / "out" / "Wow.m4a")), "");
+    EXPECT_EQ(readFile(work.path() / "out" / "menu_home.png").substr(1, 3), "PNG");
+}
+
+// Which drawing paints which file: '#' takes a number, '*' any text, the first rule wins.
+TEST(PictureRegistry, PatternsMatchNamesAndTakeTheirNumbers) {
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool matches;
+        std::vector<int> numbers;
+    } cases[] = {
+        {"menu_home.png", "menu_home.png", true, {}},
+        {"menu_home.png", "menu_home.png.bak", false, {}},
+        {"Playarea_abs_up_#.png", "Playarea_abs_up_12.png", true, {12}},
+        {"Playarea_abs_up_#.png", "Playarea_abs_up_.png", false, {}},
+        {"foodview_food_#_#.png", "foodview_food_11_7.png", true, {11, 7}},
+        {"choose_workout_*_#.png", "choose_workout_upper_leg_1.png", true, {1}},
+        {"Bomb_Animation#.png", "Bomb_Animation14.png", true, {14}},
+        {"*", "anything.png", true, {}},
+    };
+    for (const auto& c : cases) {
+        const auto numbers = pack::matchPattern(c.pattern, c.name);
+        EXPECT_EQ(numbers.has_value(), c.matches) << c.pattern << " / " << c.name;
+        if (numbers) {
+            EXPECT_EQ(*numbers, c.numbers) << c.pattern << " / " << c.name;
+        }
+    }
+}
+
+TEST(PictureRegistry, ReadsTheFrameOfAnAnimationFromTheHint) {
+    const struct {
+        const char* hint;
+        int frame, frames;
+    } cases[] = {
+        {"character, abs up, frame 3 of 18", 3, 18},
+        {"effect, bomb blast, frame 14 of 14", 14, 14},
+        {"button, home", 1, 1},
+        {"effect, frame 5 of 4", 1, 1},  // nonsense reads as a single picture
+        {"effect, frame 2 off 4", 1, 1},
+    };
+    for (const auto& c : cases) {
+        int frame = 0, frames = 0;
+        pack::readFrame(c.hint, frame, frames);
+        EXPECT_EQ(frame, c.frame) << c.hint;
+        EXPECT_EQ(frames, c.frames) << c.hint;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -268,6 +269,26 @@ TEST_F(Dressup, AHiddenStripsItemsNeverRespond) {
     EXPECT_EQ(shown("hair"), 0);
     EXPECT_EQ(shown("shirt"), 0);
     EXPECT_EQ(shown("pants"), 0);
+}
+
+// A finger holding an item while another taps the category button: the item's touch is gone
+// for the strip, and its items answer the next tap.
+TEST_F(Dressup, AnItemHeldWhileItsCategoryButtonIsTappedLeavesTheStripAnswering) {
+    settle();
+    const std::optional<engine::Vec2> item = t.sim.imageCentre("dressup_gogles_thumb_2.png");
+    ASSERT_TRUE(item.has_value());
+    const engine::Vec2 gogglesButton{82, 509};
+    t.sim.down(*item, 0);
+    t.sim.frames(1);
+    t.sim.down(gogglesButton, 1);
+    t.sim.frames(1);
+    t.sim.up(gogglesButton, 1);
+    t.sim.frames(1);
+    t.sim.up(*item, 0);
+    t.sim.frames(1);
+    EXPECT_EQ(shown("goggles"), 0) << "the item held across the switch is not put on";
+    ASSERT_TRUE(tapItem("dressup_gogles_thumb_3.png"));
+    EXPECT_EQ(shown("goggles"), 3);
 }
 
 // ---- wearing ----

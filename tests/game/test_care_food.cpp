@@ -302,6 +302,39 @@ TEST_F(Feeding, ADishBeingEatenIgnoresTheFinger) {
     EXPECT_EQ(dish(8).position(), mouth);
 }
 
+TEST_F(Feeding, ADishCaughtOnItsFlightToThePlateStaysInTheHand) {
+    enter(0);
+    choose(3);
+    t.sim.wait(0.1);
+    const Vec2 inFlight = dish(3).position();
+    ASSERT_NE(inFlight, kPlate);
+    hold(inFlight, {{400, 400}});
+    t.sim.wait(0.3);
+    EXPECT_EQ(dish(3).position(), (Vec2{400, 400}));
+    EXPECT_EQ(shown("held"), 3);
+    t.sim.move(kMouth);
+    t.sim.frames(1);
+    EXPECT_EQ(shown("eating"), 3);
+}
+
+// The host cancels the touch of the finger that holds the dish, or the app goes away under it:
+// the dish is back on the plate, the menu button shows, and the next finger does not pull the
+// dish across the screen.
+TEST_F(Feeding, ADishWhoseTouchIsCancelledIsBackOnThePlateAndStaysThere) {
+    enter(0);
+    choose(6);
+    t.sim.wait(0.4);
+    hold(kPlate, {{500, 300}});
+    ASSERT_FALSE(menuButton().isVisible());
+    t.sim.cancel();
+    EXPECT_EQ(dish(6).position(), kPlate);
+    EXPECT_EQ(faceImage(), "food_face_normal.png");
+    EXPECT_TRUE(menuButton().isVisible());
+    hold({300, 500}, {{350, 550}});
+    EXPECT_EQ(dish(6).position(), kPlate);
+    EXPECT_EQ(shown("held"), 0);
+}
+
 // ---- pages, thumbnails and the hint ----
 
 TEST_F(Feeding, ThePageButtonTurnsBetweenTheTwoPagesOfSix) {

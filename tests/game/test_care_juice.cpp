@@ -500,6 +500,68 @@ TEST_F(Juice, TouchesMeantForTheNextStepDoNothingWhileAnAnimationRuns) {
     EXPECT_EQ(step(), 6);
 }
 
+// ---- taken again on the way home ----
+
+// What is let go of slides home in half a second; a finger that takes it on the way has it in
+// hand, and the slide does not pull it on under the finger.
+struct RegrabCase {
+    const char* name;
+    int step;
+    Vec2 from, letGoAt, target;
+    const char* image;  // what the finger carries
+    Vec2 rests;         // where it rests once at its target
+    int stepAfter;
+    friend void PrintTo(const RegrabCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class JuiceRegrab : public Juice, public ::testing::WithParamInterface<RegrabCase> {};
+
+TEST_P(JuiceRegrab, StopsItsWayHomeAndRestsAtItsTarget) {
+    const RegrabCase& c = GetParam();
+    playUpTo(c.step);
+    drag(c.from, {c.letGoAt});
+    t.sim.wait(0.2);
+    const Vec2 onTheWay = part(c.image).position();
+    ASSERT_NE(onTheWay, c.letGoAt);
+    drag(onTheWay, {{onTheWay.x, onTheWay.y + 20}, c.target});
+    t.sim.wait(1.0);
+    EXPECT_EQ(part(c.image).position(), c.rests);
+    EXPECT_EQ(step(), c.stepAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Care, JuiceRegrab,
+                         ::testing::Values(RegrabCase{"CapBackOnTheBlender",
+                                                      4,
+                                                      kCapOff,
+                                                      {580, 200},
+                                                      kCapOn,
+                                                      "juiceview_mixture_cap.png",
+                                                      kCapOn,
+                                                      5},
+                                           // The glass drains at the mouth, where it stays.
+                                           RegrabCase{"GlassAtTheMouth",
+                                                      8,
+                                                      kGlass,
+                                                      {600, 300},
+                                                      kAtTheMouth,
+                                                      "juiceview_glass_down.png",
+                                                      {649, 375},
+                                                      8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pour fills the glass to the brim however soon the drink begins, and the drink empties it.
+TEST_F(Juice, AGlassDrunkTheMomentItIsPouredIsFullAndEndsEmpty) {
+    playUpTo(7);
+    drag(kBowlTouch, {kGlassTarget});
+    ASSERT_TRUE(waitUntil([&] { return step() == 8; }, 3));
+    engine::ProgressTimer* inGlass = bar("juiceview_glass_juice_greyscale.png");
+    ASSERT_NE(inGlass, nullptr);
+    EXPECT_FLOAT_EQ(inGlass->percentage(), 100);
+    sip();
+    ASSERT_TRUE(waitUntil([&] { return health_value > 0; }, 3.2));
+    EXPECT_FLOAT_EQ(inGlass->percentage(), 0);
+}
+
 // ---- every juice ----
 
 class EveryJuice : public Juice, public ::testing::WithParamInterface<int> {};

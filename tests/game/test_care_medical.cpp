@@ -14,6 +14,7 @@
 
 #include "Classes/care/medical_view.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/shell/start_entry.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/particle_system.h"
 #include "engine/nodes/progress_timer.h"
@@ -333,6 +334,223 @@ TEST_F(Medicine, ACapsuleOrAGlassLetGoOfGoesBack) {
     EXPECT_EQ(shown("water_glass"), 0);
     EXPECT_EQ(loopsPlaying(), 0);
 }
+
+// ---- what a finger drags: the capsule and the glass of water ----
+
+TEST_F(Medicine, ACapsuleRestsUntilAFingerTakesItWhereItLies) {
+    enter();
+    chooseCapsule(3);
+    engine::Sprite& capsule = piece("medical_capsule_3.png");
+    hold({500, 150}, {{600, 300}, kCapsuleAtMouth});  // beside it
+    EXPECT_EQ(capsule.position(), kCapsuleWaits);
+    EXPECT_EQ(shown("capsule"), 0);
+    EXPECT_TRUE(menuButtonShown());
+    t.sim.up(kCapsuleAtMouth);
+    t.sim.frames(1);
+    hold(kCapsuleWaits, {{600, 300}});
+    EXPECT_EQ(shown("capsule"), 1);
+    EXPECT_EQ(capsule.position(), (Vec2{600, 300}));
+}
+
+// A second finger neither takes what the first holds nor moves it; lifting it drops nothing.
+TEST_F(Medicine, AHeldCapsuleFollowsOnlyTheFingerThatTookIt) {
+    enter();
+    chooseCapsule(2);
+    engine::Sprite& capsule = piece("medical_capsule_2.png");
+    hold(kCapsuleWaits, {{600, 300}});
+    t.sim.down({600, 300}, 1);
+    t.sim.frames(1);
+    t.sim.move({450, 250}, 1);
+    t.sim.frames(1);
+    EXPECT_EQ(capsule.position(), (Vec2{600, 300}));
+    t.sim.up({450, 250}, 1);
+    t.sim.frames(1);
+    EXPECT_EQ(shown("capsule"), 1);
+    t.sim.move({620, 320});
+    t.sim.frames(1);
+    EXPECT_EQ(capsule.position(), (Vec2{620, 320}));
+    EXPECT_FALSE(menuButtonShown());
+    t.sim.move(kCapsuleAtMouth);
+    t.sim.frames(1);
+    EXPECT_EQ(shown("capsule"), 2);
+}
+
+// Swallowed, the capsule is done: neither the finger that brought it nor another moves it.
+TEST_F(Medicine, ASwallowedCapsuleIgnoresEveryFinger) {
+    enter();
+    chooseCapsule(5);
+    hold(kCapsuleWaits, {{660, 300}, kCapsuleAtMouth});
+    ASSERT_EQ(shown("capsule"), 2);
+    t.sim.move({400, 300});
+    t.sim.frames(1);
+    t.sim.up({400, 300});
+    hold(kCapsuleAtMouth, {{400, 300}});
+    t.sim.wait(0.5);
+    EXPECT_EQ(piece("medical_capsule_5.png").position(), (Vec2{654, 476}));
+    EXPECT_EQ(shown("capsule"), 2);
+}
+
+// Let go of, a thing slides home in half a second; a finger that takes it again on the way has
+// it in hand: the slide does not carry it on under the finger.
+struct MedicineRegrabCase {
+    const char* name;
+    const char* image;
+    Vec2 home;
+    const char* stage;  // what the scene shows of it
+    friend void PrintTo(const MedicineRegrabCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MedicineRegrab : public Medicine, public ::testing::WithParamInterface<MedicineRegrabCase> {};
+
+TEST_P(MedicineRegrab, StopsItsWayHomeInTheHand) {
+    const MedicineRegrabCase& c = GetParam();
+    enter();
+    chooseCapsule(1);
+    drag(c.home, {{500, 350}});
+    t.sim.wait(0.2);
+    const Vec2 onTheWay = piece(c.image).position();
+    ASSERT_NE(onTheWay, c.home);
+    hold(onTheWay, {{450, 300}});
+    t.sim.wait(0.5);
+    EXPECT_EQ(piece(c.image).position(), (Vec2{450, 300}));
+    EXPECT_EQ(shown(c.stage), 1);
+    t.sim.up({450, 300});
+    t.sim.wait(0.5);
+    EXPECT_EQ(piece(c.image).position(), c.home);
+}
+
+INSTANTIATE_TEST_SUITE_P(Care, MedicineRegrab,
+                         ::testing::Values(MedicineRegrabCase{"Capsule", "medical_capsule_1.png",
+                                                              kCapsuleWaits, "capsule"},
+                                           MedicineRegrabCase{"WaterGlass",
+                                                              "juiceview_glass_up.png", kWaterGlass,
+                                                              "water_glass"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// However the finger's touch ends without a touch up, what it held goes home and the next
+// finger finds it there.
+struct LostTouchCase {
+    const char* name;
+    void (*lose)(Medicine&);  // nothing: the same finger simply comes down again
+    friend void PrintTo(const LostTouchCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MedicineLostTouch : public Medicine, public ::testing::WithParamInterface<LostTouchCase> {};
+
+TEST_P(MedicineLostTouch, SendsTheGlassHomeAndTheNextFingerDoesNotCarryIt) {
+    enter();
+    chooseCapsule(4);
+    hold(kWaterGlass, {{740, 300}});
+    ASSERT_EQ(shown("water_glass"), 1);
+    GetParam().lose(*this);
+    hold({300, 500}, {{350, 550}});
+    EXPECT_EQ(shown("water_glass"), 0);
+    t.sim.wait(0.5);
+    EXPECT_EQ(piece("juiceview_glass_up.png").position(), kWaterGlass);
+    EXPECT_EQ(water()->position(), kWaterGlass);
+    t.sim.up({350, 550});
+    t.sim.frames(1);
+    EXPECT_TRUE(menuButtonShown());
+    EXPECT_EQ(loopsPlaying(), 0);
+    // It is still there to drink.
+    raiseWater();
+    EXPECT_EQ(shown("water_glass"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Care, MedicineLostTouch,
+                         ::testing::Values(LostTouchCase{"CancelledByTheHost",
+                                                         [](Medicine& m) {
+                                                             m.t.sim.cancel();
+                                                             EXPECT_TRUE(m.menuButtonShown());
+                                                         }},
+                                           LostTouchCase{"AppPausedMidDrag",
+                                                         [](Medicine& m) {
+                                                             enterBackground();
+                                                             enterForeground();
+                                                             EXPECT_TRUE(m.menuButtonShown());
+                                                         }},
+                                           LostTouchCase{"NeverLifted", [](Medicine&) {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A capsule swallowed in the last half second of the drink is still shrinking when the drink
+// ends; the next capsule treatment's capsule is whole and shows.
+TEST_F(Medicine, ACapsuleSwallowedAsTheWaterEndsShowsWholeTheNextTime) {
+    enter(10);
+    chooseCapsule(1);
+    raiseWater();
+    t.sim.up(kWaterAtMouth);
+    t.sim.wait(2.7);
+    swallowCapsule();
+    ASSERT_EQ(shown("capsule"), 2);
+    t.sim.wait(2);
+    ASSERT_FLOAT_EQ(health_value, 30);
+    chooseCapsule(2);
+    engine::Sprite& capsule = piece("medical_capsule_2.png");
+    EXPECT_TRUE(capsule.isVisible());
+    EXPECT_FLOAT_EQ(capsule.scaleX(), 1);
+    EXPECT_EQ(capsule.position(), kCapsuleWaits);
+    t.sim.wait(0.5);
+    EXPECT_EQ(capsule.position(), kCapsuleWaits);
+}
+
+// ---- one treatment at a time ----
+
+// Two fingers on two main buttons: the one lifted first starts its treatment, the other is
+// ignored, and the treatment ends with the three buttons back.
+struct TwoButtonsCase {
+    const char* name;
+    B first, second;
+    void (*finish)(Medicine&);
+    friend void PrintTo(const TwoButtonsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MedicineTwoButtons : public Medicine, public ::testing::WithParamInterface<TwoButtonsCase> {};
+
+TEST_P(MedicineTwoButtons, TheFirstLiftedIsGivenAndTheOtherIgnored) {
+    const TwoButtonsCase& c = GetParam();
+    enter(10);
+    t.sim.down(kMainButtonAt[c.first], 0);
+    t.sim.down(kMainButtonAt[c.second], 1);
+    t.sim.frames(1);
+    t.sim.up(kMainButtonAt[c.first], 0);
+    t.sim.frames(1);
+    t.sim.up(kMainButtonAt[c.second], 1);
+    t.sim.frames(1);
+    c.finish(*this);
+    EXPECT_FLOAT_EQ(health_value, 30);
+    for (B b : {B::Injection, B::Protein, B::Capsule}) {
+        EXPECT_EQ(main(b).menu->position(), kMainButtonAt[b]);
+        EXPECT_TRUE(main(b).menu->isEnabled());
+    }
+    EXPECT_EQ(played("choose a pill carefully.m4a") + played("Its time to have protein shake.m4a"),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Care, MedicineTwoButtons,
+    ::testing::Values(TwoButtonsCase{"ProteinThenCapsule", B::Protein, B::Capsule,
+                                     [](Medicine& m) {
+                                         EXPECT_EQ(m.shown("protein_step"), 1);
+                                         m.t.sim.tap({514, 239});
+                                         m.scoopAndTip();
+                                         m.pourMilk();
+                                         m.t.sim.wait(3.0);
+                                         m.raiseShake();
+                                         m.t.sim.up(kStrawAtMouth);
+                                         m.t.sim.wait(4.2);
+                                     }},
+                      TwoButtonsCase{"CapsuleThenProtein", B::Capsule, B::Protein,
+                                     [](Medicine& m) {
+                                         EXPECT_EQ(m.shown("protein_step"), 0);
+                                         m.t.sim.wait(0.2);
+                                         m.t.sim.tap(kCapsuleSlots[0]);
+                                         m.t.sim.wait(0.6);
+                                         m.swallowCapsule();
+                                         m.raiseWater();
+                                         m.t.sim.up(kWaterAtMouth);
+                                         m.t.sim.wait(4.0);
+                                     }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the protein shake ----
 

@@ -233,6 +233,41 @@ TEST_P(ScrollStripBothWays, ADragThatBeganOutsideTheBandMovesNothing) {
     EXPECT_EQ(listAt(), before);
 }
 
+// A second finger, anywhere, is not the one the strip follows: it neither moves the list, nor
+// ends the drag of the finger that began in the band, nor moves where that one started.
+TEST_P(ScrollStripBothWays, OnlyTheFingerThatBeganInTheBandMovesTheList) {
+    const float before = listAt();
+    const engine::Vec2 elsewhere{500, 160};  // outside both the row's and the column's band
+    t.sim.down(at(300), 0);
+    t.sim.down(elsewhere, 1);
+    t.sim.move(at(300 + 2 * inward()), 0);
+    EXPECT_EQ(listAt(), before + 2 * inward());
+    t.sim.move(elsewhere + engine::Vec2{40, 40}, 1);
+    EXPECT_EQ(listAt(), before + 2 * inward());
+    t.sim.up(elsewhere + engine::Vec2{40, 40}, 1);
+    t.sim.move(at(300 + 32 * inward()), 0);
+    EXPECT_EQ(listAt(), before + 32 * inward());
+    t.sim.move(at(300 + 32 * inward()), 0);
+    t.sim.up(at(300 + 32 * inward()), 0);
+    t.sim.wait(0.5);
+    EXPECT_EQ(listAt(), before + 32 * inward());
+}
+
+// A cancelled drag, or one whose finger comes down again without having come up, leaves the
+// strip ready to follow the next finger in its band.
+TEST_P(ScrollStripBothWays, ADragCancelledOrLostLeavesTheStripFollowingTheNextFinger) {
+    const float before = listAt();
+    t.sim.down(at(300));
+    t.sim.move(at(300 + 20 * inward()));
+    t.sim.cancel();
+    t.sim.down(at(400));
+    t.sim.move(at(400 + 10 * inward()));
+    EXPECT_EQ(listAt(), before + 30 * inward());
+    t.sim.down(at(200));  // the same id again: the last touch was lost
+    t.sim.move(at(200 + 10 * inward()));
+    EXPECT_EQ(listAt(), before + 40 * inward());
+}
+
 struct FlickCase {
     float lastStep;
     float acrossAtEnd;
@@ -437,6 +472,16 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"TwentyOneWayEndingFortyTheOther", {{20, 0}}, {-40, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ScrollStrip, ASecondFingerDownWhileAButtonIsHeldLeavesItsTapATap) {
+    build(SlideDirection::Vertical, {940, 62});
+    const engine::Vec2 second = centreOf(2);
+    t.sim.down(second, 0);
+    t.sim.down({500, 300}, 1);
+    t.sim.up({500, 300}, 1);
+    t.sim.up(second, 0);
+    EXPECT_THAT(pressed, ElementsAre(2));
+}
+
 TEST_F(ScrollStrip, ATapRightWhereTheLastDragEndedPresses) {
     build(SlideDirection::Vertical, {940, 62});
     const engine::Vec2 second = centreOf(2);
@@ -564,6 +609,10 @@ TEST_F(ScrollStrip, AStripOfNeitherDirectionHasNoListAndIgnoresEveryTouch) {
     strip->resetPosition();
     strip->applyHidden(true);
     strip->touchOff(true);
+    // Its locks are kept, off the stage, with their buttons.
+    strip->addLock(1, 1);
+    strip->removeLock(0);
+    strip->removeLocks();
     t.sim.wait(0.2);
     EXPECT_EQ(strip->fetchCount(), 1);
 }

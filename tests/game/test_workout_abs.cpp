@@ -221,9 +221,15 @@ void oneRepetition(workout_test::WorkoutFixture& w) {
     ASSERT_TRUE(w.sinkToBase());
 }
 
-TEST(AbsWorkoutGauges, FiveRepetitionsFromFullHealthWin) {
+struct WinCase {
+    float energyBefore, energyAfter;
+};
+class AbsWorkoutWin : public ::testing::TestWithParam<WinCase> {};
+
+// A win earns 5 energy, and energy, a percentage like health, stops at 100.
+TEST_P(AbsWorkoutWin, FiveRepetitionsFromFullHealthWinFiveEnergyUpToAHundred) {
     workout_test::WorkoutFixture w;
-    w.start(&AbsView::scene, 100, 0);
+    w.start(&AbsView::scene, 100, GetParam().energyBefore);
     for (int i = 0; i < 4; ++i)
         oneRepetition(w);
     EXPECT_EQ(w.resultPanel(), nullptr);
@@ -233,13 +239,16 @@ TEST(AbsWorkoutGauges, FiveRepetitionsFromFullHealthWin) {
     EXPECT_LE(w.now() - lastCount, 0.5 + workout_test::kFrame);
     EXPECT_EQ(w.resultName(), "LevelCompleteScreen");
     EXPECT_FLOAT_EQ(health_value, 50);
-    EXPECT_FLOAT_EQ(energy_value, 5);
+    EXPECT_FLOAT_EQ(energy_value, GetParam().energyAfter);
     EXPECT_EQ(w.counter(), "workout_counter_0.png");
     EXPECT_TRUE(shows(w.logs(), "Level Complete : health_value : 50.000000"));
     EXPECT_FALSE(w.t->events().ofKind("sound-stop-all").empty());
     w.t.sim.wait(0.3);
-    EXPECT_FLOAT_EQ(w.barPercentage("energy_bg_bar.png"), 5);
+    EXPECT_FLOAT_EQ(w.barPercentage("energy_bg_bar.png"), GetParam().energyAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Energy, AbsWorkoutWin,
+                         ::testing::Values(WinCase{0, 5}, WinCase{98, 100}, WinCase{100, 100}));
 
 TEST(AbsWorkoutGauges, AWinEarnsNoEnergyWhenHealthIsSpentByTheEndingCheck) {
     workout_test::WorkoutFixture w;

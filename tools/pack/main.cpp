@@ -1,45 +1,60 @@
-// tumblekin-make-assets: writes the placeholder asset pack, one stand-in file for every line of
-// the asset manifest.
+// tumblekin-make-assets: writes the game's asset pack, one file for every line of the asset
+// manifest, and the credits file beside them.
 //
-//   tumblekin-make-assets --manifest assets/manifest.tsv --out DIR --font FONT.ttf [--no-speech]
+//   tumblekin-make-assets --manifest assets/manifest.tsv --out DIR --art tools/pack/art
+//                         --clock-font DSEG7.ttf [--no-speech] [--only PATTERN] [--threads N]
+//                         [--sheets DIR]
 //
-// Images become PNGs of the manifest's size, sounds and music WAV data under the game's own file
-// names (spoken by espeak-ng when it is installed, unless --no-speech), particle definitions XML
-// property lists, fonts copies of FONT. The same manifest always gives the same bytes.
-#include <SDL.h>
-#include <SDL_ttf.h>
+// Images are drawn by the registry's painters (tools/pack/pictures/) at exactly the manifest's
+// size and written as optimised PNGs; sounds and music are WAV data under the game's own file
+// names (spoken by espeak-ng when it is installed, unless --no-speech), particle definitions
+// XML property lists, fonts the pack's fonts under the game's names. The same manifest always
+// gives the same bytes. --only draws just the pictures whose names match a registry pattern
+// (for a painter at work); --sheets writes the contact sheets of the pack afterwards.
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "canvas.h"
-#include "image_painter.h"
+#include "contact_sheet.h"
+#include "credits.h"
+#include "font_files.h"
 #include "manifest.h"
 #include "particle_presets.h"
+#include "picture_maker.h"
+#include "pictures/registry.h"
+#include "progress.h"
 #include "sound_maker.h"
 #include "speech.h"
-#include "text_writer.h"
 
 namespace fs = std::filesystem;
 using namespace tumblekin;
 using namespace tumblekin::placeholder;
+using tumblekin::pack::Progress;
 
 namespace {
 
 struct Options {
     fs::path manifest;
     fs::path out;
-    fs::path font;
+    fs::path art;
+    fs::path clockFont;
+    fs::path sheets;
+    std::string only;
+    int threads = 0;  // 0: one a core
     bool speech = true;
 };
 
 constexpr const char* kUsage =
-    "usage: tumblekin-make-assets --manifest FILE --out DIR --font FONT.ttf [--no-speech]\n";
+    "usage: tumblekin-make-assets --manifest FILE --out DIR --art DIR --clock-font FONT.ttf\n"
+    "                             [--no-speech] [--only PATTERN] [--threads N] [--sheets DIR]\n";
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
@@ -50,8 +65,16 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.manifest = argv[++i];
         } else if (argument == "--out" && hasValue) {
             options.out = argv[++i];
-        } else if (argument == "--font" && hasValue) {
-            options.font = argv[++i];
+        } else if (argument == "--art" && hasValue) {
+            options.art = argv[++i];
+        } else if (argument == "--clock-font" && hasValue) {
+            options.clockFont = argv[++i];
+        } else if (argument == "--sheets" && hasValue) {
+            options.sheets = argv[++i];
+        } else if (argument == "--only" && hasValue) {
+            options.only = argv[++i];
+        } else if (argument == "--threads" && hasValue) {
+            options.threads = std::max(1, std::atoi(argv[++i]));
         } else if (argument == "--no-speech") {
             options.speech = false;
         } else {
@@ -59,7 +82,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (options.manifest.empty() || options.out.empty() || options.font.empty()) {
+    if (options.manifest.empty() || options.out.empty() || options.art.empty() ||
+        options.clockFont.empty()) {
         return std::nullopt;
     }
     return options;
@@ -81,45 +105,27 @@ bool writeFile(const fs::path& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-// Owns SDL_ttf for the run.
-class TtfSession {
-  public:
-    TtfSession() : ok_(TTF_Init() == 0) {}
-    ~TtfSession() {
-        if (ok_) {
-            TTF_Quit();
-        }
-    }
-    TtfSession(const TtfSession&) = delete;
-    TtfSession& operator=(const TtfSession&) = delete;
-    bool ok() const { return ok_; }
-
-  private:
-    bool ok_;
-};
-
 struct Tally {
     int images = 0, sounds = 0, spoken = 0, particles = 0, fonts = 0;
     std::vector<std::string> problems;
 };
 
+// Writes the rows that are not pictures: sounds, music, particle definitions, fonts.
 class PackWriter {
   public:
-    PackWriter(const Options& options, const std::string& fontBytes)
-        : options_(options), fontBytes_(fontBytes), text_(options.font) {
+    PackWriter(const Options& options, const pack::FontSources& fonts, Progress& progress)
+        : options_(options), fonts_(fonts), progress_(progress) {
         if (options.speech) {
             speaker_ = Speaker::findOnPath();
         }
     }
 
-    bool fontUsable() { return text_.usable(); }
     bool speaking() const { return speaker_.has_value(); }
-    const Tally& tally() const { return tally_; }
+    Tally& tally() { return tally_; }
 
     void write(const ManifestEntry& entry) {
         switch (entry.kind) {
             case AssetKind::Image:
-                writeImage(entry);
                 break;
             case AssetKind::Sound:
             case AssetKind::Music:
@@ -142,24 +148,11 @@ class PackWriter {
                                   what);
     }
 
-    void writeImage(const ManifestEntry& entry) {
-        Canvas canvas(entry.width, entry.height);
-        if (!canvas) {
-            problem(entry, std::string("cannot make a picture: ") + SDL_GetError());
-            return;
-        }
-        if (!paintImage(entry, text_, canvas)) {
-            problem(entry, "unknown image style '" + std::string(hintStyle(entry)) + "'");
-            return;
-        }
-        if (!canvas.savePng(target(entry))) {
-            problem(entry, std::string("cannot write the PNG: ") + SDL_GetError());
-            return;
-        }
-        ++tally_.images;
-    }
-
     void writeSound(const ManifestEntry& entry) {
+        struct Counted {
+            Progress& progress;
+            ~Counted() { progress.soundDone(); }
+        } counted{progress_};
         if (!isSoundStyle(hintStyle(entry))) {
             problem(entry, "unknown sound style '" + std::string(hintStyle(entry)) + "'");
             return;
@@ -190,19 +183,39 @@ class PackWriter {
     }
 
     void writeFont(const ManifestEntry& entry) {
-        if (!writeFile(target(entry), fontBytes_)) {
-            problem(entry, "cannot write the font");
+        if (const auto error = pack::writeFont(entry, fonts_, options_.out)) {
+            problem(entry, *error);
             return;
         }
         ++tally_.fonts;
     }
 
     const Options& options_;
-    const std::string& fontBytes_;
-    TextWriter text_;
+    const pack::FontSources& fonts_;
+    Progress& progress_;
     std::optional<Speaker> speaker_;
     Tally tally_;
 };
+
+// The picture rows to draw: all of them, or those a pattern names.
+std::vector<const ManifestEntry*> picturesToDraw(const Manifest& manifest,
+                                                 const std::string& only) {
+    std::vector<const ManifestEntry*> images;
+    for (const ManifestEntry& entry : manifest.entries) {
+        if (entry.kind == AssetKind::Image &&
+            (only.empty() || pack::matchPattern(only, entry.name))) {
+            images.push_back(&entry);
+        }
+    }
+    return images;
+}
+
+int soundCount(const Manifest& manifest) {
+    return static_cast<int>(std::count_if(
+        manifest.entries.begin(), manifest.entries.end(), [](const ManifestEntry& entry) {
+            return entry.kind == AssetKind::Sound || entry.kind == AssetKind::Music;
+        }));
+}
 
 }  // namespace
 
@@ -225,10 +238,13 @@ int main(int argc, char** argv) {
         }
         return 2;
     }
-    const std::optional<std::string> fontBytes = readFile(options->font);
-    if (!fontBytes) {
-        std::cerr << "tumblekin-make-assets: cannot read the font " << options->font << "\n";
-        return 2;
+    const pack::ArtFolder art{options->art};
+    const pack::FontSources fonts{art.labelFont(), options->clockFont};
+    for (const fs::path& file : {art.labelFont(), options->clockFont, art.emoji()}) {
+        if (!fs::exists(file)) {
+            std::cerr << "tumblekin-make-assets: " << file.string() << " is missing\n";
+            return 2;
+        }
     }
     std::error_code error;
     fs::create_directories(options->out, error);
@@ -237,22 +253,42 @@ int main(int argc, char** argv) {
                   << error.message() << "\n";
         return 2;
     }
-    TtfSession ttf;
-    if (!ttf.ok()) {
-        std::cerr << "tumblekin-make-assets: SDL_ttf failed: " << TTF_GetError() << "\n";
-        return 2;
+    const std::vector<const ManifestEntry*> images = picturesToDraw(manifest, options->only);
+    const bool picturesOnly = !options->only.empty();
+    Progress progress(std::cerr, isatty(STDERR_FILENO) != 0, static_cast<int>(images.size()),
+                      picturesOnly ? 0 : soundCount(manifest));
+    const int threads = options->threads > 0
+                            ? options->threads
+                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    pack::PictureRun pictures =
+        pack::makePictures(art, images, options->out, 1.0, threads, progress);
+    PackWriter writer(*options, fonts, progress);
+    if (!picturesOnly) {
+        for (const ManifestEntry& entry : manifest.entries) {
+            writer.write(entry);
+        }
     }
-    PackWriter writer(*options, *fontBytes);
-    if (!writer.fontUsable()) {
-        std::cerr << "tumblekin-make-assets: cannot open the font " << options->font << ": "
-                  << TTF_GetError() << "\n";
-        return 2;
+    progress.finish();
+    Tally& tally = writer.tally();
+    tally.images = pictures.written;
+    std::vector<std::string> problems = pictures.problems;
+    problems.insert(problems.end(), tally.problems.begin(), tally.problems.end());
+    if (!picturesOnly) {
+        pack::Credits credits;
+        pack::addPictureCredits(credits, art, pictures.emojiUsed);
+        pack::addFontCredits(credits, art, fonts);
+        if (!credits.write(options->out)) {
+            problems.push_back("cannot write " + std::string(pack::kCreditsFileName));
+        }
     }
-    for (const ManifestEntry& entry : manifest.entries) {
-        writer.write(entry);
+    if (!options->sheets.empty()) {
+        pack::Studio studio(art);
+        const int sheets = pack::writeContactSheets(manifest, options->out, options->sheets, studio,
+                                                    pack::pictureFamilies());
+        std::cout << "tumblekin-make-assets: " << sheets << " contact sheets in "
+                  << options->sheets.string() << "\n";
     }
-    const Tally& tally = writer.tally();
-    for (const std::string& problem : tally.problems) {
+    for (const std::string& problem : problems) {
         std::cerr << options->manifest.string() << ": " << problem << "\n";
     }
     std::cout << "tumblekin-make-assets: " << tally.images << " images, " << tally.sounds
@@ -260,5 +296,5 @@ int main(int argc, char** argv) {
               << (writer.speaking() ? "" : ", no espeak-ng") << "), " << tally.particles
               << " particle definitions, " << tally.fonts << " fonts in " << options->out.string()
               << "\n";
-    return tally.problems.empty() ? 0 : 1;
+    return problems.empty() ? 0 : 1;
 }

@@ -92,6 +92,14 @@ std::optional<std::string> parseEntry(std::string_view text, int line, ManifestE
     return std::nullopt;
 }
 
+// "# Title screen" reads "Title screen".
+std::string_view trimmedComment(std::string_view line) {
+    while (!line.empty() && (line.front() == '#' || line.front() == ' ')) {
+        line.remove_prefix(1);
+    }
+    return line;
+}
+
 }  // namespace
 
 const ManifestEntry* Manifest::find(std::string_view name) const {
@@ -107,6 +115,7 @@ Manifest parseManifest(std::string_view text) {
     Manifest manifest;
     std::map<std::string, int, std::less<>> firstLineOf;
     bool headerSeen = false;
+    std::string section;
     int lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -120,7 +129,13 @@ Manifest parseManifest(std::string_view text) {
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        if (line.empty() || line.front() == '#') {
+        if (line.empty()) {
+            continue;
+        }
+        if (line.front() == '#') {
+            if (headerSeen) {
+                section = std::string(trimmedComment(line));
+            }
             continue;
         }
         if (!headerSeen) {
@@ -134,6 +149,7 @@ Manifest parseManifest(std::string_view text) {
             continue;
         }
         ManifestEntry entry;
+        entry.section = section;
         if (const auto error = parseEntry(line, lineNumber, entry)) {
             manifest.errors.push_back(lineError(lineNumber, *error));
             continue;

@@ -4,7 +4,8 @@
 //
 // kind is image, sound, music, particle or font; width and height (design points) are given for
 // images only; the hint says what the file shows or sounds like, and its first part (up to the
-// first comma) names the placeholder style. Lines starting with '#' and blank lines are ignored;
+// first comma) names its kind of picture or sound. Blank lines are ignored; lines starting with
+// '#' are comments, and a comment after the header heads the entries below it (their section);
 // the first other line is the header.
 #pragma once
 
@@ -23,7 +24,8 @@ struct ManifestEntry {
     int width = 0;   // images only
     int height = 0;  // images only
     std::string hint;
-    int line = 0;  // 1-based line in the manifest text
+    int line = 0;         // 1-based line in the manifest text
+    std::string section;  // the last "# heading" comment above the entry ("Yoga"), or ""
 };
 
 struct Manifest {
@@ -33,6 +35,10 @@ struct Manifest {
     // The entry of that exact file name, or null.
     const ManifestEntry* find(std::string_view name) const;
 };
+
+// The file a pack holds beside the manifest's: where its outside sources and their licences are
+// credited. It is part of a pack, not a file the game loads.
+inline constexpr std::string_view kPackCreditsFile = "CREDITS.md";
 
 // The header line every manifest starts with.
 inline constexpr std::string_view kManifestHeader = "name\tkind\twidth\theight\thint";
@@ -44,7 +50,7 @@ Manifest parseManifest(std::string_view text);
 std::string_view kindName(AssetKind kind);
 std::optional<AssetKind> kindFromName(std::string_view name);
 
-// The placeholder style of an entry: its hint up to the first comma ("button" for
+// The style of an entry: its hint up to the first comma ("button" for
 // "button, big play").
 std::string_view hintStyle(const ManifestEntry& entry);
 

@@ -1,0 +1,21 @@
+#include <array>
+
+#include "families.h"
+
+namespace tumblekin::pack {
+
+std::span<const PictureFamily> pictureFamilies() {
+    static const std::array<PictureFamily, 8> kFamilies{{
+        {"title", titlePictures()},
+        {"chrome", chromePictures()},
+        {"choosers", chooserPictures()},
+        {"results", resultPictures()},
+        {"workout shared", workoutSharedPictures()},
+        {"character parts", characterPartPictures()},
+        {"particles", particlePictures()},
+        {"fallback", fallbackPictures(), true},
+    }};
+    return kFamilies;
+}
+
+}  // namespace tumblekin::pack

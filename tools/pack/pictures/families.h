@@ -1,0 +1,20 @@
+// The rules of each family of pictures, one function a file (pictures/<family>.cpp).
+#pragma once
+
+#include <span>
+
+#include "registry.h"
+
+namespace tumblekin::pack {
+
+std::span<const PictureRule> titlePictures();    // splash, title screen, settings panel
+std::span<const PictureRule> chromePictures();   // buttons and gauges of the activities
+std::span<const PictureRule> chooserPictures();  // activity, workout, sports, food choosers
+std::span<const PictureRule> resultPictures();   // result screens, the sports end pop-up
+std::span<const PictureRule> workoutSharedPictures();
+std::span<const PictureRule> characterPartPictures();  // care and dress-up body and faces
+std::span<const PictureRule> particlePictures();
+// Temporary: plain drawings for the families whose painters have not landed yet.
+std::span<const PictureRule> fallbackPictures();
+
+}  // namespace tumblekin::pack

@@ -9,8 +9,9 @@ spans. For each:
     checks a folder (with this build's program and asset pack in place of the README's
     build/...), and exits 0; in a window, or with placeholders (N, SEED, DIR), only its options
     are checked against `tumblekin --help`;
-  - a project script takes the options it is given; `cmake --build ... --target T` names a
-    target that a CMakeLists.txt defines.
+  - a project script (tests/web/browser_test.py) takes the options it is given;
+    `cmake --build ... --target T` names a target that a CMakeLists.txt defines; other programs
+    of the build are only held to the files they name.
 
 Usage: readme_commands.py --source DIR --tumblekin PROGRAM --assets DIR --work DIR
 """
@@ -91,7 +92,7 @@ class Checker:
             self.check_tumblekin(line, command, words)
         elif program == 'cmake':
             self.check_cmake(line, command, words)
-        elif os.path.isfile(os.path.join(self.source, program)):
+        elif program.split('/', 1)[0] in self.top_folders:
             self.check_script_options(line, command, words)
 
     def check_files(self, line, command, words):

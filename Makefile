@@ -21,7 +21,8 @@ BUILD_PACKAGES := build-essential cmake ninja-build pkg-config \
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
   fonts-dejavu-core fonts-ipafont-gothic
 # The asset pack generator's tools: every build makes the pack, so `make play` installs them.
-PACK_PACKAGES := espeak-ng libcairo2-dev librsvg2-dev libimagequant-dev fonts-dseg
+PACK_PACKAGES := libcairo2-dev librsvg2-dev libimagequant-dev fonts-dseg \
+  festival festvox-us-slt-hts libfluidsynth-dev fluid-soundfont-gm libmp3lame-dev
 PLAY_PACKAGES := $(BUILD_PACKAGES) $(PACK_PACKAGES)
 # The sanitizer build with its tests (GoogleTest, a JDK for the JVM host test, python3 for
 # the scripted ones).

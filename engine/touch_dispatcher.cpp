@@ -78,6 +78,8 @@ int TouchDispatcher::priorityOf(const TouchTarget* target) const {
 }
 
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Point>& points) {
+    if (phase == TouchPhase::Began)
+        cancelStillDown(points);
     std::vector<Touch*> touches;
     for (const Point& p : points) {
         auto it = touches_.find(p.id);
@@ -95,6 +97,18 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Point>& point
         for (const Point& p : points)
             touches_.erase(p.id);
     }
+}
+
+// A host that loses a touch's end may send its id down again: the old touch is cancelled for
+// those who hold it before the new one replaces it, so nobody keeps the address of a freed touch.
+void TouchDispatcher::cancelStillDown(const std::vector<Point>& points) {
+    std::vector<Point> stale;
+    for (const Point& p : points) {
+        if (auto it = touches_.find(p.id); it != touches_.end())
+            stale.push_back({p.id, it->second->locationInView()});
+    }
+    if (!stale.empty())
+        dispatch(TouchPhase::Cancelled, stale);
 }
 
 void TouchDispatcher::cancelAll() {

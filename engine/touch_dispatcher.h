@@ -54,6 +54,7 @@ class TouchDispatcher {
   private:
     struct Handler;
     void deliver(TouchPhase phase, std::vector<Touch*>& touches);
+    void cancelStillDown(const std::vector<Point>& points);
     void applyPending();
 
     std::vector<std::unique_ptr<Handler>> handlers_;

@@ -1,5 +1,6 @@
 // The asset pack that the build draws: one file for every row of the manifest, in the format the
-// engine reads, the same bytes on every run, with its credits beside it.
+// engine reads, the same bytes on every run, with its credits beside it (its sounds:
+// test_sound_pack.cpp).
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -17,8 +18,7 @@
 #include "particle_presets.h"
 #include "pictures/registry.h"
 #include "run_program.h"
-#include "sound_maker.h"
-#include "speech.h"
+#include "sound_pack.h"
 #include "temp_folder.h"
 
 namespace tumblekin {
@@ -47,32 +47,6 @@ std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
         value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     }
     return value;
-}
-
-std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
-
-// What is wrong with a WAV file, or "" when the engine's player can take it.
-std::string wavProblem(const std::string& bytes) {
-    if (bytes.size() < 46 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-        return "not RIFF/WAVE data";
-    }
-    if (littleEndian(bytes, 4, 4) + 8 != bytes.size()) {
-        return "RIFF size does not match the file";
-    }
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        const std::uint32_t size = littleEndian(bytes, at + 4, 4);
-        if (bytes.compare(at, 4, "data") == 0) {
-            return size > 0 && at + 8 + size <= bytes.size() ? "" : "empty or cut data chunk";
-        }
-        at += 8 + size + (size % 2);
-    }
-    return "no data chunk";
 }
 
 // Every key the engine's particle parser reads.
@@ -180,14 +154,6 @@ TEST_F(DrawnPack, PicturesArePngsOfTheManifestSize) {
     }
 }
 
-TEST_F(DrawnPack, SoundsAndMusicAreWavDataUnderTheGamesNames) {
-    for (const ManifestEntry& entry : gameManifest().entries) {
-        if (entry.kind == AssetKind::Sound || entry.kind == AssetKind::Music) {
-            EXPECT_EQ(wavProblem(readFile(kPack / entry.name)), "") << entry.name;
-        }
-    }
-}
-
 TEST_F(DrawnPack, ParticleDefinitionsCarryEveryKeyTheEngineReads) {
     for (const ManifestEntry& entry : gameManifest().entries) {
         if (entry.kind != AssetKind::Particle) {
@@ -223,7 +189,7 @@ TEST_F(DrawnPack, FontsAreTrueTypeFiles) {
 TEST(SoundStyles, EveryHintOfTheManifestIsKnown) {
     for (const ManifestEntry& entry : gameManifest().entries) {
         if (entry.kind == AssetKind::Sound || entry.kind == AssetKind::Music) {
-            EXPECT_TRUE(placeholder::isSoundStyle(hintStyle(entry))) << entry.name;
+            EXPECT_TRUE(sound::familyOf(entry.name)) << entry.name;
         } else if (entry.kind == AssetKind::Particle) {
             EXPECT_NE(placeholder::findParticlePreset(entry.hint), nullptr) << entry.name;
         }
@@ -234,37 +200,10 @@ TEST_F(DrawnPack, CreditsEverySourceWithItsLicence) {
     const std::string credits = readFile(kPack / std::string(kPackCreditsFile));
     for (const char* needed :
          {"Fluent Emoji", "MIT License", "Permission is hereby granted", "Fredoka",
-          "SIL OPEN FONT LICENSE Version 1.1", "DSEG7", "Emoji used: ", "basketball"}) {
+          "SIL OPEN FONT LICENSE Version 1.1", "DSEG7", "Emoji used: ", "basketball",
+          "CMU US SLT HTS", "festvox-us-slt-hts", "FluidR3 GM", "Frank Wen"}) {
         EXPECT_NE(credits.find(needed), std::string::npos) << needed;
     }
-}
-
-TEST(PlaceholderSpeech, SaysTheWordsOfTheFileName) {
-    const struct {
-        const char* file;
-        const char* words;
-    } cases[] = {
-        {"Excelent.m4a", "Excelent"},
-        {"Three_3.m4a", "Three"},
-        {"5_Five.m4a", "Five"},
-        {"Wow look at yourself__camera.m4a", "Wow look at yourself camera"},
-        {"Chewing_ Liquid product.m4a", "Chewing Liquid product"},
-        {"-rf.m4a", "rf"},  // never an option to the speech program
-        {"42.m4a", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(placeholder::spokenWords(c.file), c.words) << c.file;
-    }
-}
-
-TEST(PlaceholderSounds, WavBytesDescribeTheirSamples) {
-    const placeholder::Samples samples{0, 1000, -1000, 32767};
-    const std::string bytes = placeholder::wavBytes(samples);
-    ASSERT_EQ(wavProblem(bytes), "");
-    EXPECT_EQ(bytes.size(), 44u + 8u);
-    EXPECT_EQ(littleEndian(bytes, 24, 4), static_cast<std::uint32_t>(placeholder::kSampleRate));
-    EXPECT_EQ(littleEndian(bytes, 34, 2), 16u);
-    EXPECT_EQ(littleEndian(bytes, 48, 2), static_cast<std::uint16_t>(-1000));
 }
 
 // A manifest with the first entry of every drawing of the registry and of every other kind and
@@ -297,10 +236,10 @@ std::string oneOfEachDrawing() {
 
 asset_tests::ProgramResult makeAssets(const fs::path& manifest, const fs::path& out,
                                       const std::string& threads = "3") {
-    return runProgram(
-        TUMBLEKIN_MAKE_ASSETS,
-        {"--manifest", manifest.string(), "--out", out.string(), "--art", TUMBLEKIN_ART_DIR,
-         "--clock-font", TUMBLEKIN_CLOCK_FONT, "--no-speech", "--threads", threads});
+    return runProgram(TUMBLEKIN_MAKE_ASSETS,
+                      {"--manifest", manifest.string(), "--out", out.string(), "--art",
+                       TUMBLEKIN_ART_DIR, "--clock-font", TUMBLEKIN_CLOCK_FONT, "--soundfont",
+                       TUMBLEKIN_SOUNDFONT, "--threads", threads});
 }
 
 TEST(Generator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
@@ -326,8 +265,8 @@ TEST(Generator, WritesExactlyTheManifestWithTheSameBytesOnEveryRun) {
             EXPECT_EQ(bytes, readFile(kPack / entry.name)) << entry.name;
         }
     }
-    // One progress line, not one a file.
-    EXPECT_EQ(std::count(first.output.begin(), first.output.end(), '\n'), 2) << first.output;
+    // One progress line, not one a file, the tally and the sounds' levels.
+    EXPECT_EQ(std::count(first.output.begin(), first.output.end(), '\n'), 3) << first.output;
 }
 
 TEST(Generator, RefusesABadManifestAndNamesTheLine) {
@@ -353,7 +292,7 @@ TEST(Generator, ReportsAFontItDoesNotKnowAndWritesTheRest) {
     EXPECT_NE(result.output.find("line 2: Comic.ttf: no font is known for this name"),
               std::string::npos)
         << result.output;
-    EXPECT_EQ(wavProblem(readFile(work.path() / "out" / "Wow.m4a")), "");
+    EXPECT_EQ(readFile(work.path() / "out" / "Wow.m4a").substr(0, 2), "\xff\xfb");  // MP3 data
     EXPECT_EQ(readFile(work.path() / "out" / "menu_home.png").substr(1, 3), "PNG");
 }
 

@@ -1,5 +1,6 @@
 // The SDL_mixer sound backend on SDL's dummy audio device: handles, channels, a WAV file
-// behind another extension, music, and a machine with no audio device at all.
+// behind another extension (effects and music), music no decoder takes, and a machine with no
+// audio device at all.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,24 @@ TEST_F(DummyAudio, MusicLoopsPausesAndResumes) {
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
     sound->setMusicVolume(1);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+}
+
+TEST_F(DummyAudio, MusicIsReadByItsBytesNotItsName) {
+    // WAV data under an MP3 name, as a pack may hold it: the name must not pick the decoder.
+    writeTone(file("BG.mp3"));
+    sound->playMusic(file("BG.mp3"), true);
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+TEST_F(DummyAudio, MusicNoDecoderTakesIsOneLogLineNamingIt) {
+    testing_support::TestEngine engine;
+    std::ofstream(file("BG.mp3"), std::ios::binary) << "these bytes are no sound at all";
+    sound->playMusic(file("BG.mp3"), true);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    const std::vector<std::string> lines = testing_support::logLines(*engine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot load music " + file("BG.mp3").string()), std::string::npos)
+        << lines[0];
 }
 
 TEST_F(DummyAudio, EffectVolumeReachesEveryChannel) {

@@ -24,6 +24,7 @@ struct Recorder : engine::TouchTarget {
     }
     void onTouchMoved(engine::Touch&) override { journal.push_back(name + ".moved"); }
     void onTouchEnded(engine::Touch&) override { journal.push_back(name + ".ended"); }
+    void onTouchCancelled(engine::Touch&) override { journal.push_back(name + ".cancelled"); }
     std::string name;
     bool claims;
 };
@@ -118,6 +119,30 @@ TEST_F(TouchOrder, OnlyTheClaimerGetsMovedAndEnded) {
     t->touches().dispatch(TouchPhase::Ended, {{0, {2, 2}}});
     EXPECT_EQ(journal, (std::vector<std::string>{"declines.began", "claims.began", "layer.began",
                                                  "claims.moved", "claims.ended", "layer.ended"}));
+}
+
+TEST_F(TouchOrder, AnIdThatComesDownAgainCancelsItsOldTouchFirst) {
+    struct Holder : Recorder {
+        Holder() : Recorder("holder", true) {}
+        bool onTouchBegan(engine::Touch& touch) override {
+            held = &touch;
+            return Recorder::onTouchBegan(touch);
+        }
+        void onTouchCancelled(engine::Touch& touch) override {
+            EXPECT_EQ(&touch, held) << "the old touch, still alive";
+            Recorder::onTouchCancelled(touch);
+        }
+        engine::Touch* held = nullptr;
+    };
+    Holder holder;
+    t->touches().addTargeted(&holder, 0, false);
+    t->touches().dispatch(TouchPhase::Began, {{3, {1, 1}}});
+    t->touches().dispatch(TouchPhase::Began, {{3, {5, 5}}});  // its end was lost
+    t->touches().dispatch(TouchPhase::Moved, {{3, {6, 6}}});
+    t->touches().dispatch(TouchPhase::Ended, {{3, {6, 6}}});
+    EXPECT_EQ(journal, (std::vector<std::string>{"holder.began", "layer.began", "holder.cancelled",
+                                                 "holder.began", "layer.began", "holder.moved",
+                                                 "holder.ended", "layer.ended"}));
 }
 
 TEST_F(TouchOrder, MenuSelectsOnBeganAndActivatesOnlyIfTheFingerEndsOnTheItem) {

@@ -235,6 +235,37 @@ def desktop_screenshot(script_lines, name):
     return os.path.join(folder, name)
 
 
+def pack_sounds():
+    """Every sound row of the asset manifest, with the number of samples its file says it holds
+    once the encoder's delay and padding are cut off (the MP3 tag of its first frame)."""
+    sounds = []
+    with open(os.path.join(HERE, '..', '..', 'assets', 'manifest.tsv'), encoding='utf-8') as f:
+        for line in f:
+            columns = line.rstrip('\n').split('\t')
+            if len(columns) >= 2 and columns[1] in ('sound', 'music'):
+                with open(os.path.join(ARGS.assets, columns[0]), 'rb') as sound:
+                    sounds.append((columns[0], tagged_samples(sound.read(512))))
+    return sounds
+
+
+def tagged_samples(data):
+    """The samples an MP3 file holds by its first frame's encoder tag: the frames it counts
+    less the encoder's delay and padding (None without a tag)."""
+    mono = data[3] >> 6 == 3
+    at = 4 + (17 if mono else 32)  # after the header and the side information
+    if data[at:at + 4] not in (b'Xing', b'Info'):
+        return None
+    flags = int.from_bytes(data[at + 4:at + 8], 'big')
+    if not flags & 1:
+        return None
+    frames = int.from_bytes(data[at + 8:at + 12], 'big')
+    at += 12 + (4 if flags & 2 else 0) + (100 if flags & 4 else 0) + (4 if flags & 8 else 0)
+    if data[at:at + 4] != b'LAME':
+        return None
+    delay_and_padding = int.from_bytes(data[at + 21:at + 24], 'big')
+    return frames * 1152 - (delay_and_padding >> 12) - (delay_and_padding & 0xfff)
+
+
 def pixel_difference(a, b):
     """How two pictures of the same size differ: the mean difference of a channel (0..255) and
     the share of pixels where some channel differs by more than 64."""
@@ -342,6 +373,29 @@ class BrowserTest(unittest.TestCase):
         # The browser's back gesture is the back key too: the workout leaves for the hub.
         self.driver.back()
         page.wait_for_scene('ChooseActivityView')
+
+    def test_the_page_decodes_every_sound_of_the_pack(self):
+        page = self.page
+        sounds = pack_sounds()
+        self.assertGreater(len(sounds), 100)
+        page.tap(538, 203)  # the tap that lets the page make sound
+        page.wait_for_scene('HelloWorld')
+        self.driver.set_script_timeout(120)
+        decoded = dict(self.driver.execute_async_script("""
+            var names = arguments[0], done = arguments[arguments.length - 1];
+            var audio = Module.audio;
+            Promise.all(names.map(function(name) {
+              var buffer = audio.buffer('/assets/' + name);
+              if (!buffer) return [name, 'not in the pack'];
+              return buffer.then(function(b) { return [name, b.duration]; },
+                                 function(e) { return [name, 'cannot decode: ' + e]; });
+            })).then(done);""", [name for name, _ in sounds]))
+        for name, samples in sounds:
+            with self.subTest(sound=name):
+                self.assertIsNotNone(samples, 'the file has no encoder tag')
+                self.assertIsInstance(decoded[name], (int, float), decoded[name])
+                # The browser cuts what the tag says: loops stay loops in the page too.
+                self.assertAlmostEqual(decoded[name], samples / 44100, delta=0.001)
 
     def test_fingers_are_touches_of_their_own(self):
         page = self.page

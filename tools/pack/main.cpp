@@ -2,14 +2,14 @@
 // manifest, and the credits file beside them.
 //
 //   tumblekin-make-assets --manifest assets/manifest.tsv --out DIR --art tools/pack/art
-//                         --clock-font DSEG7.ttf [--no-speech] [--only PATTERN] [--threads N]
-//                         [--sheets DIR]
+//                         --clock-font DSEG7.ttf [--soundfont GM.sf2] [--only PATTERN]
+//                         [--threads N] [--sheets DIR]
 //
 // Images are drawn by the registry's painters (tools/pack/pictures/) at exactly the manifest's
-// size and written as optimised PNGs; sounds and music are WAV data under the game's own file
-// names (spoken by espeak-ng when it is installed, unless --no-speech), particle definitions
-// XML property lists, fonts the pack's fonts under the game's names. The same manifest always
-// gives the same bytes. --only draws just the pictures whose names match a registry pattern
+// size and written as optimised PNGs; sounds and music are voiced, synthesised and played from
+// notes (sound/sound_pack.h) and written as MP3 data under the game's own names, particle
+// definitions XML property lists, fonts the pack's fonts under the game's names. The same manifest
+// always gives the same bytes. --only draws just the pictures whose names match a registry pattern
 // (for a painter at work); --sheets writes the contact sheets of the pack afterwards.
 #include <unistd.h>
 
@@ -31,8 +31,8 @@
 #include "picture_maker.h"
 #include "pictures/registry.h"
 #include "progress.h"
-#include "sound_maker.h"
-#include "speech.h"
+#include "sound_credits.h"
+#include "sound_pack.h"
 
 namespace fs = std::filesystem;
 using namespace tumblekin;
@@ -48,13 +48,14 @@ struct Options {
     fs::path clockFont;
     fs::path sheets;
     std::string only;
-    int threads = 0;  // 0: one a core
-    bool speech = true;
+    fs::path soundfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";  // Debian fluid-soundfont-gm
+    int threads = 0;                                              // 0: one a core
 };
 
 constexpr const char* kUsage =
     "usage: tumblekin-make-assets --manifest FILE --out DIR --art DIR --clock-font FONT.ttf\n"
-    "                             [--no-speech] [--only PATTERN] [--threads N] [--sheets DIR]\n";
+    "                             [--soundfont GM.sf2] [--only PATTERN] [--threads N]\n"
+    "                             [--sheets DIR]\n";
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
@@ -75,8 +76,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.only = argv[++i];
         } else if (argument == "--threads" && hasValue) {
             options.threads = std::max(1, std::atoi(argv[++i]));
-        } else if (argument == "--no-speech") {
-            options.speech = false;
+        } else if (argument == "--soundfont" && hasValue) {
+            options.soundfont = argv[++i];
         } else {
             std::cerr << "tumblekin-make-assets: unexpected argument '" << argument << "'\n";
             return std::nullopt;
@@ -106,7 +107,7 @@ bool writeFile(const fs::path& path, const std::string& bytes) {
 }
 
 struct Tally {
-    int images = 0, sounds = 0, spoken = 0, particles = 0, fonts = 0;
+    int images = 0, sounds = 0, particles = 0, fonts = 0;
     std::vector<std::string> problems;
 };
 
@@ -114,14 +115,26 @@ struct Tally {
 class PackWriter {
   public:
     PackWriter(const Options& options, const pack::FontSources& fonts, Progress& progress)
-        : options_(options), fonts_(fonts), progress_(progress) {
-        if (options.speech) {
-            speaker_ = Speaker::findOnPath();
-        }
-    }
+        : options_(options), fonts_(fonts), progress_(progress) {}
 
-    bool speaking() const { return speaker_.has_value(); }
     Tally& tally() { return tally_; }
+    const std::string& soundSummary() const { return soundSummary_; }
+
+    // The sounds are made together after the other rows, several at a time.
+    void writeSounds(int threads) {
+        const sound::SoundPackOptions soundOptions{options_.out, options_.soundfont,
+                                                   fs::temp_directory_path(), threads,
+                                                   [this] { progress_.soundDone(); }};
+        const std::vector<sound::MadeSound> made = sound::writeSounds(sounds_, soundOptions);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            if (made[i].problem.empty()) {
+                ++tally_.sounds;
+            } else {
+                problem(sounds_[i], made[i].problem);
+            }
+        }
+        soundSummary_ = sound::describeSounds(made);
+    }
 
     void write(const ManifestEntry& entry) {
         switch (entry.kind) {
@@ -129,7 +142,7 @@ class PackWriter {
                 break;
             case AssetKind::Sound:
             case AssetKind::Music:
-                writeSound(entry);
+                sounds_.push_back(entry);
                 break;
             case AssetKind::Particle:
                 writeParticle(entry);
@@ -146,26 +159,6 @@ class PackWriter {
     void problem(const ManifestEntry& entry, const std::string& what) {
         tally_.problems.push_back("line " + std::to_string(entry.line) + ": " + entry.name + ": " +
                                   what);
-    }
-
-    void writeSound(const ManifestEntry& entry) {
-        struct Counted {
-            Progress& progress;
-            ~Counted() { progress.soundDone(); }
-        } counted{progress_};
-        if (!isSoundStyle(hintStyle(entry))) {
-            problem(entry, "unknown sound style '" + std::string(hintStyle(entry)) + "'");
-            return;
-        }
-        ++tally_.sounds;
-        if (hintStyle(entry) == "voice" && speaker_ &&
-            speaker_->speak(spokenWords(entry.name), target(entry))) {
-            ++tally_.spoken;
-            return;
-        }
-        if (!writeFile(target(entry), wavBytes(makeTone(entry)))) {
-            problem(entry, "cannot write the sound");
-        }
     }
 
     void writeParticle(const ManifestEntry& entry) {
@@ -193,7 +186,8 @@ class PackWriter {
     const Options& options_;
     const pack::FontSources& fonts_;
     Progress& progress_;
-    std::optional<Speaker> speaker_;
+    std::vector<ManifestEntry> sounds_;
+    std::string soundSummary_;
     Tally tally_;
 };
 
@@ -208,6 +202,13 @@ std::vector<const ManifestEntry*> picturesToDraw(const Manifest& manifest,
         }
     }
     return images;
+}
+
+void addSoundCredits(pack::Credits& credits) {
+    for (const sound::SoundCredit& credit : sound::soundCredits()) {
+        credits.add({std::string(sound::kSoundCreditsSection), std::string(credit.source),
+                     std::string(credit.taken), std::string(credit.licence)});
+    }
 }
 
 int soundCount(const Manifest& manifest) {
@@ -260,13 +261,19 @@ int main(int argc, char** argv) {
     const int threads = options->threads > 0
                             ? options->threads
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    pack::PictureRun pictures =
-        pack::makePictures(art, images, options->out, 1.0, threads, progress);
     PackWriter writer(*options, fonts, progress);
-    if (!picturesOnly) {
-        for (const ManifestEntry& entry : manifest.entries) {
-            writer.write(entry);
+    pack::PictureRun pictures;
+    {
+        // The sounds wait mostly on the speech synthesiser's programs: they are made while
+        // the pictures are drawn.
+        std::jthread sounds;
+        if (!picturesOnly) {
+            for (const ManifestEntry& entry : manifest.entries) {
+                writer.write(entry);
+            }
+            sounds = std::jthread([&writer, threads] { writer.writeSounds(threads); });
         }
+        pictures = pack::makePictures(art, images, options->out, 1.0, threads, progress);
     }
     progress.finish();
     Tally& tally = writer.tally();
@@ -277,6 +284,7 @@ int main(int argc, char** argv) {
         pack::Credits credits;
         pack::addPictureCredits(credits, art, pictures.emojiUsed);
         pack::addFontCredits(credits, art, fonts);
+        addSoundCredits(credits);
         if (!credits.write(options->out)) {
             problems.push_back("cannot write " + std::string(pack::kCreditsFileName));
         }
@@ -292,9 +300,8 @@ int main(int argc, char** argv) {
         std::cerr << options->manifest.string() << ": " << problem << "\n";
     }
     std::cout << "tumblekin-make-assets: " << tally.images << " images, " << tally.sounds
-              << " sounds (" << tally.spoken << " spoken"
-              << (writer.speaking() ? "" : ", no espeak-ng") << "), " << tally.particles
-              << " particle definitions, " << tally.fonts << " fonts in " << options->out.string()
-              << "\n";
+              << " sounds, " << tally.particles << " particle definitions, " << tally.fonts
+              << " fonts in " << options->out.string() << "\n"
+              << writer.soundSummary();
     return problems.empty() ? 0 : 1;
 }

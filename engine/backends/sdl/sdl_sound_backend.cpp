@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/services/log.h"
 
 namespace engine::sdl {
@@ -10,6 +11,15 @@ namespace {
 
 int mixerVolume(float volume01) {
     return static_cast<int>(std::lround(std::clamp(volume01, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Mix_LoadMUS trusts a known extension and refuses WAV data in "BG.mp3"; opened as a stream,
+// the mixer picks its decoder from the first bytes, as it does for effects.
+Mix_Music* loadMusic(const std::filesystem::path& file) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (stream == nullptr)
+        return nullptr;
+    return Mix_LoadMUS_RW(stream, 1);  // closes the stream, also when it fails
 }
 
 }  // namespace
@@ -106,7 +116,7 @@ void SdlSoundBackend::playMusic(const std::filesystem::path& file, bool loop) {
     Mix_HaltMusic();
     if (music_)
         Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS(file.c_str());
+    music_ = loadMusic(file);
     if (music_ == nullptr) {
         engine::warn("cannot load music %s: %s", file.c_str(), Mix_GetError());
         return;

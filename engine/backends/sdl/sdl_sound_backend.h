@@ -3,9 +3,9 @@
 //
 // A handle names one playing of an effect. Channel numbers are reused as soon as an effect
 // ends, so each handle is a fresh number remembered with its channel: stopping an old handle
-// whose channel now plays another effect does nothing. Files are loaded by content (a WAV file
-// plays whatever its extension) and kept loaded. Without an audio device the backend stays
-// silent but still hands out handles, so the game cannot tell.
+// whose channel now plays another effect does nothing. Effects and music are loaded by content (a
+// WAV file plays whatever its extension); effects are kept loaded. Without an audio device the
+// backend stays silent but still hands out handles, so the game cannot tell.
 
 #include <array>
 #include <filesystem>

@@ -49,6 +49,7 @@ public final class JniHostTest {
         shareCallback();
         tapOutsideThenOnPlay();
         pauseResumeAndSecondStart();
+        packSoundsForAPhone();
 
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);
@@ -141,6 +142,8 @@ public final class JniHostTest {
                     HostCalls.count("TumblekinSound.playBackgroundMusic(BG.mp3|true)") == 1);
             check("the music plays at full volume",
                     HostCalls.count("TumblekinSound.setBackgroundMusicVolume(1.0)") == 1);
+            check("every sound the host is given is a file a phone plays",
+                    !HostCalls.all().toString().contains("cannotPlay"));
         } else {
             check("a host without the sound class plays on silently",
                     !HostCalls.all().toString().contains("TumblekinSound"));
@@ -156,6 +159,25 @@ public final class JniHostTest {
         check("a second start keeps the running scene and launches nothing",
                 !HostCalls.all().toString().contains("mainScreen")
                         && !HostCalls.all().toString().contains("setTracker"));
+    }
+
+    /** Every sound file of the pack is one a phone's decoder takes, .mp3 and .m4a alike. */
+    private static void packSoundsForAPhone() throws IOException {
+        List<Path> sounds;
+        try (var files = Files.list(assetFolder)) {
+            sounds = files.filter(f -> f.toString().endsWith(".m4a") || f.toString().endsWith(".mp3"))
+                    .sorted().toList();
+        }
+        check("the pack has its sounds", sounds.size() > 100);
+        StringBuilder refused = new StringBuilder();
+        for (Path sound : sounds) {
+            String problem = PhoneSoundFile.problemWith(sound);
+            if (problem != null) {
+                refused.append(sound.getFileName()).append(' ').append(problem).append("; ");
+            }
+        }
+        check("a phone plays every sound of the pack" + (refused.length() > 0 ? ": " + refused : ""),
+                refused.length() == 0);
     }
 
     /**

@@ -8,7 +8,8 @@
 #   make web    the page: the game for a browser (Emscripten, WebGL) in build-web/site/
 #   make serve  serves that page on http://127.0.0.1:$(WEB_PORT)/
 #   make fuzz   every fuzz target for FUZZ_SECONDS each (clang; FUZZ_TARGET=name runs one)
-#   make monkey a long seeded random player on the sanitizer build (EVENTS=..., SEED=...)
+#   make monkey a long seeded random player on the sanitizer build (EVENTS=..., SEED=...,
+#               CHECK_SCENES=1 to fail when a scene was never reached)
 #
 # Each target installs the Debian packages it needs and no more (as root; otherwise it prints
 # the apt-get line to run), `make play` the least.
@@ -139,11 +140,13 @@ serve:
 	python3 web/serve.py --port $(WEB_PORT) --directory build-web/site
 
 # The monkey for EVENTS events with seed SEED under ASan and UBSan; its script (which replays
-# the run) and the scenes it reached go to build-test/monkey/.
+# the run) and the scenes it reached go to build-test/monkey/. It prints how many of the scenes
+# in tests/monkey/scenes.txt it reached and fails only on a crash or a sanitizer report;
+# CHECK_SCENES=1 also fails it when one was never reached (make test's seeds check that).
 monkey: test-build
 	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-test/desktop/tumblekin --monkey $(EVENTS) \
 	  --seed $(SEED) --assets build-test/assets --out build-test/monkey \
-	  --expect-scenes tests/monkey/scenes.txt
+	  $(if $(CHECK_SCENES),--expect-scenes,--scenes) tests/monkey/scenes.txt
 
 # clang with libFuzzer: installed as root, otherwise the line to run is printed.
 fuzz-setup:

@@ -55,7 +55,7 @@ HeadlessGame::~HeadlessGame() {
 }
 
 std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::ostream& hostOut,
-                                                  std::string& error) {
+                                                  std::string& error, std::size_t keptEvents) {
     std::unique_ptr<HeadlessGame> game(new HeadlessGame(options));
     if (!game->sdl_) {
         error = "cannot start SDL: " + game->sdl_.error();
@@ -84,6 +84,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::o
     config.host = std::make_unique<DesktopHostBackend>(
         DesktopHostSettings{writable, options.hostMissing, &hostOut, nullptr, nullptr});
     config.echoLog = engine::LogEcho::None;  // log lines are in the `events` output
+    config.keptEvents = keptEvents;
     // Sound stays silent: handles are then the same on every machine, with or without a device.
 
     game->engine_ = std::make_unique<engine::Engine>(std::move(config));

@@ -28,9 +28,15 @@ class HeadlessGame {
     static constexpr int kSurfaceWidth = 1024;
     static constexpr int kSurfaceHeight = 768;
 
-    // Null, with the reason in `error`, when SDL or the surface cannot be had.
+    // The events a script may read back with `events`: those since the last read, up to this
+    // many (the log then lets the oldest go and the report says how many).
+    static constexpr std::size_t kScriptKeptEvents = 50000;
+
+    // Null, with the reason in `error`, when SDL or the surface cannot be had. The event log
+    // keeps `keptEvents` for its readers.
     static std::unique_ptr<HeadlessGame> start(const Options& options, std::ostream& hostOut,
-                                               std::string& error);
+                                               std::string& error,
+                                               std::size_t keptEvents = kScriptKeptEvents);
     ~HeadlessGame();
     engine::Engine& engine() { return *engine_; }
     // What a script runner over this game needs; `scriptName` is for its messages.

@@ -37,6 +37,7 @@ namespace tumblekin::desktop {
 
 namespace {
 
+using hostkit::reportLine;
 using hostkit::runningSceneName;
 using hostkit::stateReport;
 using script::Command;
@@ -79,11 +80,16 @@ void onFatalSignal(int signal) {
 }
 
 void prepareLastWords(std::uint32_t seed, const std::filesystem::path& script) {
-    std::snprintf(lastWords.text, sizeof lastWords.text, "monkey: seed %u died at event ", seed);
+    // On a terminal the progress line may be unfinished: the words start on a line of their own.
+    std::snprintf(lastWords.text, sizeof lastWords.text, "%smonkey: seed %u died at event ",
+                  ::isatty(STDERR_FILENO) != 0 ? "\n" : "", seed);
     std::snprintf(lastWords.replay, sizeof lastWords.replay,
                   "\nmonkey: the script up to that event is %s\nmonkey: replay it with: "
                   "tumblekin --headless --seed %u --script %s\n",
                   script.c_str(), seed, script.c_str());
+    // Stopped from outside (timeout, Ctrl-C): the same words, then the signal's own end.
+    for (int signal : {SIGTERM, SIGINT})
+        std::signal(signal, onFatalSignal);
     if (__sanitizer_set_death_callback != nullptr) {
         // The sanitizer prints its report, then these words; its own signal handlers stay.
         __sanitizer_set_death_callback(sayLastWords);
@@ -396,11 +402,11 @@ void printTally(const char* title, const std::map<std::string, long>& counts) {
 int runMonkey(const Options& options) {
     const std::uint32_t seed = options.seed.value_or(1);
     std::set<std::string> expected;
-    if (options.expectScenes) {
+    if (options.sceneList) {
         bool ok = false;
-        expected = readExpectedScenes(*options.expectScenes, ok);
+        expected = readExpectedScenes(*options.sceneList, ok);
         if (!ok) {
-            std::cerr << options.expectScenes->string() << ": cannot read the scene list\n";
+            std::cerr << options.sceneList->string() << ": cannot read the scene list\n";
             return 2;
         }
     }
@@ -422,7 +428,8 @@ int runMonkey(const Options& options) {
     Options headless = options;
     headless.seed = seed;
     std::string error;
-    auto game = HeadlessGame::start(headless, quiet, error);
+    // The monkey never reads the event log back: it keeps none.
+    auto game = HeadlessGame::start(headless, quiet, error, 0);
     if (!game) {
         std::cerr << "tumblekin: " << error << std::endl;
         return 1;
@@ -479,7 +486,7 @@ int runMonkey(const Options& options) {
     // The state the run ends in; the script ends with `state`, so its replay prints the same.
     scriptFile << "state\n";
     scriptFile.flush();
-    std::cout << "monkey: final state " << stateReport(game->engine()).dump() << '\n';
+    std::cout << "monkey: final state " << reportLine(stateReport(game->engine())) << '\n';
     std::cout << "monkey: seed " << seed << ", " << options.monkeyEvents << " events, "
               << game->engine().director().frameCount() << " frames ("
               << static_cast<long>(game->engine().director().time()) << " s of game time)\n";
@@ -491,19 +498,24 @@ int runMonkey(const Options& options) {
     for (const auto& [name, events] : tally.layers)
         reached << name << '\n';
 
+    if (!options.sceneList)
+        return 0;
     std::vector<std::string> missed;
     for (const std::string& name : expected) {
         if (!tally.scenes.count(name) && !tally.layers.count(name))
             missed.push_back(name);
     }
+    std::cout << "coverage: " << expected.size() - missed.size() << " of " << expected.size()
+              << " listed scenes and layers reached\n";
     if (!missed.empty()) {
-        std::cout << "never reached (a path there may be broken):";
+        std::cout << "never reached"
+                  << (options.mustReachScenes ? " (a path there may be broken)" : "") << ':';
         for (const std::string& name : missed)
             std::cout << ' ' << name;
-        std::cout << std::endl;
-        return 1;
+        std::cout << '\n';
     }
-    return 0;
+    std::cout.flush();
+    return options.mustReachScenes && !missed.empty() ? 1 : 0;
 }
 
 }  // namespace tumblekin::desktop

@@ -69,7 +69,9 @@ std::string usage() {
            "  tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]\n"
            "            [--tracking-id ID] [--writable DIR] [--verbose]\n"
            "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
-           "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE] [options]\n"
+           "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes "
+           "FILE]\n"
+           "            [options]\n"
            "  tumblekin --bench N [--frames F]\n"
            "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
            "  tumblekin --check-assets DIR\n"
@@ -120,10 +122,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             continue;
         }
         static const std::set<std::string> kTakesValue = {
-            "--assets",       "--seed",         "--lang",     "--banner",
-            "--window",       "--tracking-id",  "--writable", "--script",
-            "--out",          "--host-missing", "--bench",    "--frames",
-            "--check-assets", "--renderer",     "--monkey",   "--expect-scenes"};
+            "--assets",        "--seed",     "--lang",         "--banner",   "--window",
+            "--tracking-id",   "--writable", "--script",       "--out",      "--host-missing",
+            "--bench",         "--frames",   "--check-assets", "--renderer", "--monkey",
+            "--expect-scenes", "--scenes"};
         if (kTakesValue.count(flag) == 0)
             return fail("unknown option");
         auto v = value();
@@ -173,8 +175,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
             if (!readNumber(*v, o.monkeyEvents) || o.monkeyEvents < 1)
                 return fail("'" + *v + "' is not a number of events");
             monkey = true;
-        } else if (flag == "--expect-scenes") {
-            o.expectScenes = std::filesystem::path(*v);
+        } else if (flag == "--scenes" || flag == "--expect-scenes") {
+            o.sceneList = std::filesystem::path(*v);
+            o.mustReachScenes = flag == "--expect-scenes";
         } else if (flag == "--renderer") {
             if (*v == "sdl") {
                 o.renderer = RendererKind::Sdl;
@@ -207,8 +210,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
     } else if (!o.script.empty()) {
         parsed.error = "--script runs only with --headless";
     }
-    if (o.expectScenes && o.mode != Mode::Monkey && parsed.error.empty())
-        parsed.error = "--expect-scenes goes with --monkey";
+    if (o.sceneList && o.mode != Mode::Monkey && parsed.error.empty())
+        parsed.error = "--scenes and --expect-scenes go with --monkey";
     return parsed;
 }
 

@@ -4,7 +4,7 @@
 //   tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]
 //             [--tracking-id ID] [--writable DIR] [--verbose]        the game in a window
 //   tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [the options above]
-//   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--expect-scenes FILE]
+//   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes FILE]
 //                                                                     a seeded random player
 //   tumblekin --bench N [--frames F]                                  the sprite bench
 //   any of the first four with --renderer sdl|gles2 (default sdl)
@@ -41,7 +41,8 @@ struct Options {
     std::filesystem::path out = ".";
     std::set<std::string> hostMissing;
     long monkeyEvents = 0;
-    std::optional<std::filesystem::path> expectScenes;  // scenes the monkey must reach
+    std::optional<std::filesystem::path> sceneList;  // scenes the monkey reports its coverage of
+    bool mustReachScenes = false;                    // and fails unless it reached them all
     int benchSprites = 0;
     int benchFrames = 300;
     std::filesystem::path checkAssetsDir;

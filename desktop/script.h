@@ -84,7 +84,7 @@ inline constexpr std::array kCommands{
     CommandSpec{"expect-scene", Op::ExpectScene, Shape::Word,     "CLASS",       "fail unless the running scene's layer is of class CLASS"},
     CommandSpec{"state",        Op::State,       Shape::Nothing,  "",            "print the game variables, settings and what the scene shows as one JSON line"},
     CommandSpec{"tree",         Op::Tree,        Shape::Words,    "[IMAGE...]",  "print the node tree as one JSON line; with images, only the nodes showing them, flat"},
-    CommandSpec{"events",       Op::Events,      Shape::Nothing,  "",            "print the events since the last `events` as one JSON line"},
+    CommandSpec{"events",       Op::Events,      Shape::Nothing,  "",            "print the events since the last `events` as one JSON line (the latest 50000 or so; a first {\"kind\":\"dropped\"} counts the rest)"},
     CommandSpec{"screenshot",   Op::Screenshot,  Shape::Text,     "FILE",        "write the current frame as a 1024 x 768 PNG"},
 };
 // clang-format on

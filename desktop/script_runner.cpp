@@ -12,6 +12,7 @@ namespace tumblekin::desktop {
 
 using hostkit::eventsReport;
 using hostkit::imagesReport;
+using hostkit::reportLine;
 using hostkit::runningSceneName;
 using hostkit::stateReport;
 using hostkit::treeReport;
@@ -91,17 +92,17 @@ std::string ScriptRunner::execute(const script::Command& c) {
             break;
         }
         case Op::State:
-            out_ << stateReport(engine_).dump() << '\n';
+            out_ << reportLine(stateReport(engine_)) << '\n';
             break;
         case Op::Tree:
             if (c.images.empty()) {
-                out_ << treeReport(engine_).dump() << '\n';
+                out_ << reportLine(treeReport(engine_)) << '\n';
             } else {
-                out_ << imagesReport(engine_, c.images).dump() << '\n';
+                out_ << reportLine(imagesReport(engine_, c.images)) << '\n';
             }
             break;
         case Op::Events:
-            out_ << eventsReport(engine_.events().take()).dump() << '\n';
+            out_ << reportLine(eventsReport(engine_.events())) << '\n';
             break;
         case Op::Screenshot:
             return screenshot(c.name);

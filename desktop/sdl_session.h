@@ -1,6 +1,7 @@
 #pragma once
 // SDL for the life of one run of the program. Headless runs use the dummy video driver, so
-// nothing ever looks for a display.
+// nothing ever looks for a display, and leave SIGTERM and Ctrl-C alone: SDL would turn them into
+// a quit event that no headless loop polls, so `timeout` or a person could not stop the run.
 
 #include <string>
 
@@ -11,8 +12,10 @@ namespace tumblekin::desktop {
 class SdlSession {
   public:
     SdlSession(Uint32 subsystems, bool headless) {
-        if (headless)
+        if (headless) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
         ok_ = SDL_Init(subsystems) == 0;
         if (!ok_)
             error_ = SDL_GetError();

@@ -16,9 +16,9 @@
 #include "desktop/bare_sprite_loop.h"
 #include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
-#include "engine/backends/gles2/png_codec.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/engine.h"
+#include "engine/resources/png_codec.h"
 #include "hostkit/bench_scene.h"
 
 namespace tumblekin::desktop {
@@ -171,8 +171,8 @@ int runSpriteBench(const Options& options) {
     std::string folder = (std::filesystem::temp_directory_path() / "tumblekin-bench-XXXXXX");
     if (::mkdtemp(folder.data()) == nullptr)
         return 1;
-    engine::gles2::writePngFile(hostkit::benchSpriteImage(),
-                                std::filesystem::path(folder) / hostkit::kBenchSpriteFile);
+    engine::writePngFile(hostkit::benchSpriteImage(),
+                         std::filesystem::path(folder) / hostkit::kBenchSpriteFile);
 
     // The GLES2 renderer is measured against the default one in the same run.
     std::vector<RendererKind> kinds{RendererKind::Sdl};

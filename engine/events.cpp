@@ -24,7 +24,13 @@ std::string Event::text(std::string_view key) const {
 void EventLog::setLimit(std::size_t limit) {
     limit_ = limit;
     if (events_.size() > limit_)
-        events_.erase(events_.begin(), events_.end() - static_cast<std::ptrdiff_t>(limit_));
+        keepLatest(limit_);
+}
+
+void EventLog::keepLatest(std::size_t count) {
+    const std::size_t gone = events_.size() - count;
+    events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(gone));
+    dropped_ += gone;
 }
 
 void EventLog::record(std::string kind, std::vector<std::pair<std::string, EventValue>> fields) {
@@ -33,6 +39,7 @@ void EventLog::record(std::string kind, std::vector<std::pair<std::string, Event
     event.kind = std::move(kind);
     event.fields = std::move(fields);
     if (limit_ == 0) {
+        ++dropped_;
         if (observer_)
             observer_(event);
         return;
@@ -50,10 +57,13 @@ void EventLog::dropOldest() {
     // Dropped in blocks of `limit` at a time, so keeping the latest costs nothing per event.
     if (limit_ == kKeepAll || events_.size() < 2 * limit_)
         return;
-    events_.erase(events_.begin(), events_.end() - static_cast<std::ptrdiff_t>(limit_));
+    keepLatest(limit_);
 }
 
-std::vector<Event> EventLog::take() {
+std::vector<Event> EventLog::take(std::size_t* dropped) {
+    if (dropped != nullptr)
+        *dropped = dropped_;
+    dropped_ = 0;
     std::vector<Event> taken;
     taken.swap(events_);
     return taken;

@@ -30,14 +30,19 @@ class EventLog {
   public:
     // Every event reaches the observer; the log itself keeps only the latest `limit` or so (up to
     // twice that between clean-ups) for its readers, so a game left running for hours does not
-    // grow without bound. 0 keeps none.
+    // grow without bound. 0 keeps none. The older ones let go are counted (dropped()).
     static constexpr std::size_t kKeepAll = static_cast<std::size_t>(-1);
     void setLimit(std::size_t limit);
     void record(std::string kind, std::vector<std::pair<std::string, EventValue>> fields = {});
     const std::vector<Event>& all() const { return events_; }
-    // Hands over everything recorded so far and forgets it.
-    std::vector<Event> take();
-    void clear() { events_.clear(); }
+    // Hands over everything kept so far and forgets it, with how many were let go before them.
+    std::vector<Event> take(std::size_t* dropped = nullptr);
+    void clear() {
+        events_.clear();
+        dropped_ = 0;
+    }
+    // Events recorded since the last take() or clear() that the limit let go.
+    std::size_t dropped() const { return dropped_; }
     // Events of one kind, in order.
     std::vector<Event> ofKind(std::string_view kind) const;
     // The game clock that stamps events.
@@ -49,7 +54,9 @@ class EventLog {
 
   private:
     void dropOldest();
+    void keepLatest(std::size_t count);
     std::vector<Event> events_;
+    std::size_t dropped_ = 0;
     std::size_t limit_ = kKeepAll;
     std::function<double()> clock_;
     std::function<void(const Event&)> observer_;

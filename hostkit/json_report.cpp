@@ -57,6 +57,10 @@ const engine::Layer* runningLayer(engine::Engine& engine) {
 
 }  // namespace
 
+std::string reportLine(const Json& report) {
+    return report.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string runningSceneName(engine::Engine& engine) {
     engine::Scene* scene = engine.director().runningScene();
     if (scene == nullptr)
@@ -181,8 +185,10 @@ Json imagesReport(engine::Engine& engine, const std::vector<std::string>& images
     return list;
 }
 
-Json eventsReport(const std::vector<engine::Event>& events) {
+Json eventsReport(const std::vector<engine::Event>& events, std::size_t dropped) {
     Json list = Json::array();
+    if (dropped > 0)
+        list.push_back(Json{{"kind", "dropped"}, {"events", dropped}});
     for (const engine::Event& event : events) {
         Json j;
         j["t"] = tidy(event.time);
@@ -192,6 +198,12 @@ Json eventsReport(const std::vector<engine::Event>& events) {
         list.push_back(std::move(j));
     }
     return list;
+}
+
+Json eventsReport(engine::EventLog& log) {
+    std::size_t dropped = 0;
+    std::vector<engine::Event> events = log.take(&dropped);
+    return eventsReport(events, dropped);
 }
 
 }  // namespace tumblekin::hostkit

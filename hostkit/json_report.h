@@ -16,6 +16,10 @@ namespace tumblekin::hostkit {
 
 using Json = nlohmann::ordered_json;
 
+// A report as one line of JSON. Text that is not UTF-8 (a host's odd callback text in a log
+// line, a settings value) is written with U+FFFD in place of its broken bytes, never an abort.
+std::string reportLine(const Json& report);
+
 // The class of the running scene's layer (the first child of the scene), "" when none runs.
 std::string runningSceneName(engine::Engine& engine);
 
@@ -29,7 +33,10 @@ Json nodeReport(const engine::NodeDescription& node);
 // system's file or texture), each without its children and with "shown": whether it and every
 // node above it are visible. A flat list, in drawing order.
 Json imagesReport(engine::Engine& engine, const std::vector<std::string>& images);
-// [{"t", "kind", fields...}, ...]
-Json eventsReport(const std::vector<engine::Event>& events);
+// [{"t", "kind", fields...}, ...]; when the log let `dropped` older ones go, the list starts
+// with {"kind": "dropped", "events": dropped}.
+Json eventsReport(const std::vector<engine::Event>& events, std::size_t dropped = 0);
+// Everything since the last report of the log, and how many of those it had to let go.
+Json eventsReport(engine::EventLog& log);
 
 }  // namespace tumblekin::hostkit

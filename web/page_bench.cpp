@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/backends/gles2/gles2_renderer.h"
-#include "engine/backends/gles2/png_codec.h"
+#include "engine/resources/png_codec.h"
 #include "hostkit/bench_scene.h"
 #include "web/page_process.h"
 
@@ -64,8 +64,8 @@ void benchFrame(double) {
 
 int runPageBench(const PageOptions& options) {
     std::filesystem::create_directories(kBenchFolder);
-    engine::gles2::writePngFile(hostkit::benchSpriteImage(),
-                                std::filesystem::path(kBenchFolder) / hostkit::kBenchSpriteFile);
+    engine::writePngFile(hostkit::benchSpriteImage(),
+                         std::filesystem::path(kBenchFolder) / hostkit::kBenchSpriteFile);
     PageProcess& p = page();
     engine::Size pixels = p.canvas.fitDrawingBuffer();
     auto renderer = std::make_unique<engine::gles2::Gles2Renderer>(static_cast<int>(pixels.width),

@@ -26,18 +26,18 @@ std::string report(engine::Engine& e, const std::string& question) {
     std::string word;
     std::getline(lines, word);
     if (word == "state")
-        return stateReport(e).dump();
+        return reportLine(stateReport(e));
     if (word == "events")
-        return eventsReport(e.events().take()).dump();
+        return reportLine(eventsReport(e.events()));
     if (word == "tree") {
         std::vector<std::string> images;
         for (std::string image; std::getline(lines, image);) {
             if (!image.empty())
                 images.push_back(image);
         }
-        return images.empty() ? treeReport(e).dump() : imagesReport(e, images).dump();
+        return images.empty() ? reportLine(treeReport(e)) : reportLine(imagesReport(e, images));
     }
-    return Json{{"error", "unknown question: " + word}}.dump();
+    return reportLine(Json{{"error", "unknown question: " + word}});
 }
 
 }  // namespace

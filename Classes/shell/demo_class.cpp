@@ -1,5 +1,6 @@
 #include "Classes/shell/demo_class.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -15,6 +16,14 @@
 namespace tumblekin {
 
 namespace {
+
+// The share of the screen height the host may leave the game, in percent: a banner takes a strip,
+// never more than half the screen, and the scene never grows past the screen.
+constexpr int kFewestViewPercent = 50;
+constexpr int kMostViewPercent = 100;
+
+// The view-scale callback's scale-to action on the running scene; a later request replaces it.
+constexpr int kViewScaleTag = 0x5ca1e;
 
 // The game activity's methods all return the activity object, which the game drops.
 constexpr const char* kActivityReturning = "()Lcom/orvanta/tumblekin/Tumblekin;";
@@ -97,9 +106,14 @@ void demoClass::ScaleMyView_Global() {
     float s = bannerScale(bannerAtBottom);
     scene->setAnchorPoint(bannerAtBottom ? engine::Vec2{0.5f, 1.0f} : engine::Vec2{0.5f, 0.0f});
     engine::log("Scale : %f", s);
-    if (s == scene->scaleY())
+    // The latest request wins: one still animating (or held while the game is paused) goes.
+    const bool scaling = scene->actionByTag(kViewScaleTag) != nullptr;
+    scene->stopActionByTag(kViewScaleTag);
+    if (s == scene->scaleY() && !scaling)
         return;
-    scene->runAction(engine::ScaleTo::create(0.5f, 1.0f, s));
+    auto scale = engine::ScaleTo::create(0.5f, 1.0f, s);
+    scale->setTag(kViewScaleTag);
+    scene->runAction(std::move(scale));
     engine::settings().setFloat("Scale_Ratio", s);
     engine::settings().flush();
     engine::log("Scale : %f", engine::settings().getFloat("Scale_Ratio"));
@@ -128,7 +142,12 @@ void demoClass::ScaleMyView(const char* text) {
                     text != nullptr ? text : "(null)");
         return;
     }
-    ScalePixels = static_cast<float>(*n - 1);
+    const int percent = std::clamp(*n, kFewestViewPercent, kMostViewPercent);
+    if (percent != *n) {
+        engine::log("ScaleMyView: %d is outside %d to %d percent of the screen height; using %d",
+                    *n, kFewestViewPercent, kMostViewPercent, percent);
+    }
+    ScalePixels = static_cast<float>(percent - 1);
     ScaleMyView_Global();
     engine::log("%d View Scale", *n);
 }

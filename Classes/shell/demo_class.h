@@ -35,8 +35,9 @@ class demoClass {
     static void isAdColonyAdAvailable();
     static void AdColonyVideoShown();
     static void saveShareCallback();
-    // `text` holds a decimal number n, the percentage of the screen height the game may use;
-    // null is treated as text without a number.
+    // `text` holds a decimal number n, the percentage of the screen height the game may use
+    // (50 to 100; others are brought into that range with a log line); null is treated as text
+    // without a number. The latest request wins over one still animating.
     static void ScaleMyView(const char* text);
 };
 

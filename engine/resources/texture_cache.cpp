@@ -1,11 +1,23 @@
 #include "engine/resources/texture_cache.h"
 
 #include <numeric>
+#include <string>
 
 #include "engine/resources/image_file.h"
 #include "engine/services/log.h"
 
 namespace engine {
+
+namespace {
+
+std::string sizeText(std::size_t bytes) {
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    if (bytes >= kMegabyte)
+        return std::to_string((bytes + kMegabyte / 2) / kMegabyte) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
 
 TextureCache::TextureCache(std::filesystem::path assetDir) : assetDir_(std::move(assetDir)) {}
 
@@ -23,8 +35,7 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& name) {
     texture->name = name;
     texture->path = std::move(path);
     texture->size = *size;
-    keep(texture);
-    return texture;
+    return admit(std::move(texture));
 }
 
 std::shared_ptr<Texture> TextureCache::addEncoded(const std::string& key,
@@ -41,8 +52,7 @@ std::shared_ptr<Texture> TextureCache::addEncoded(const std::string& key,
     texture->name = key;
     texture->encoded = std::move(bytes);
     texture->size = *size;
-    keep(texture);
-    return texture;
+    return admit(std::move(texture));
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -57,6 +67,40 @@ std::size_t TextureCache::bytesHeld() const {
     return std::accumulate(
         textures_.begin(), textures_.end(), std::size_t{0},
         [](std::size_t sum, const auto& entry) { return sum + entry.second->bytes(); });
+}
+
+std::size_t TextureCache::bytesAlive() {
+    forgetDeadTextures();
+    std::size_t sum = 0;
+    for (const auto& weak : issued_) {
+        if (auto texture = weak.lock())
+            sum += texture->bytes();
+    }
+    return sum;
+}
+
+std::shared_ptr<Texture> TextureCache::admit(std::shared_ptr<Texture> texture) {
+    const std::size_t bytes = texture->bytes();
+    if (!fitsInBudget(bytes)) {
+        reportBroken(texture->name, "its " + sizeText(bytes) +
+                                        " of pixels would pass the budget of " + sizeText(budget_) +
+                                        " for pictures in memory (" + sizeText(bytesAlive()) +
+                                        " in use)");
+        return nullptr;
+    }
+    keep(texture);
+    return texture;
+}
+
+bool TextureCache::fitsInBudget(std::size_t bytes) {
+    auto fits = [&] {
+        std::size_t alive = bytesAlive();
+        return alive <= budget_ && bytes <= budget_ - alive;
+    };
+    if (fits())
+        return true;
+    removeUnusedTextures();  // what nothing shows goes first
+    return fits();
 }
 
 void TextureCache::releaseGpuCopies() {

@@ -1,13 +1,13 @@
 #include "engine/services/settings_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -293,38 +293,87 @@ bool SettingsStore::flush() {
     return true;
 }
 
+namespace {
+
+// The file's text, or why it is not a settings file. Opened without waiting (a named pipe in its
+// place would otherwise hold start-up for ever), then read only when it is a regular file of at
+// most kMaxFileBytes; its end is never trusted to come (a link to /dev/zero).
+struct FileText {
+    std::string text;
+    std::string notSettings;  // empty when `text` is the file's
+    bool unreadable = false;  // it could not be opened or read at all
+};
+
+FileText readSettingsFile(const std::filesystem::path& file, std::size_t limit) {
+    FileText read;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        read.unreadable = true;
+        return read;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        read.notSettings = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        read.notSettings = std::to_string(info.st_size) + " bytes, more than the " +
+                           std::to_string(limit) + " bytes a settings file may have";
+    } else {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                read.unreadable = true;
+            if (n <= 0)
+                break;
+            read.text.append(buffer, static_cast<std::size_t>(n));
+            if (read.text.size() > limit) {  // it grew while being read
+                read.notSettings =
+                    "more than the " + std::to_string(limit) + " bytes a settings file may have";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return read;
+}
+
+}  // namespace
+
 void SettingsStore::load() {
     values_.clear();
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec))
         return;  // first run: nothing stored yet
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream content;
-    if (in)
-        content << in.rdbuf();
-    if (!in) {
+    FileText read = readSettingsFile(file_, kMaxFileBytes);
+    if (!read.notSettings.empty()) {
+        setAsideCorruptFile(read.notSettings);
+        return;
+    }
+    if (read.unreadable) {
         warn("settings: cannot read '%s'; starting from defaults", file_.c_str());
         return;
     }
 
     BadLine bad;
-    auto loaded = parse(content.str(), &bad);
+    auto loaded = parse(read.text, &bad);
     if (!loaded) {
-        setAsideCorruptFile(bad);
+        setAsideCorruptFile("line " + std::to_string(bad.number) + ": " + bad.reason);
         return;
     }
     values_ = std::move(*loaded);
 }
 
-void SettingsStore::setAsideCorruptFile(const BadLine& bad) {
+void SettingsStore::setAsideCorruptFile(const std::string& why) {
     std::filesystem::path aside = file_;
     aside += ".corrupt";
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
     std::string kept = ec ? "it could not be set aside: " + ec.message()
                           : "the file is kept as '" + aside.string() + "'";
-    warn("settings: '%s' is corrupt (line %d: %s); starting from defaults, %s", file_.c_str(),
-         bad.number, bad.reason.c_str(), kept.c_str());
+    warn("settings: '%s' is corrupt (%s); starting from defaults, %s", file_.c_str(), why.c_str(),
+         kept.c_str());
 }
 
 }  // namespace engine

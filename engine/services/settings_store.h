@@ -2,8 +2,10 @@
 // The key-value settings shared with the host: typed get/set and flush, kept in one file in
 // the writable directory. Writes go to a temporary file that is then renamed over the old one,
 // so a crash after a flush loses nothing. A missing or corrupt file reads as empty (the corrupt
-// file is kept aside as "<name>.corrupt") with a log line.
+// file is kept aside as "<name>.corrupt") with a log line; so does anything in the file's place
+// that is not a regular file of at most kMaxFileBytes (a named pipe, a link to a device).
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +19,9 @@ namespace engine {
 class SettingsStore {
   public:
     using Value = std::variant<bool, int, float, std::string>;
+    // 1 MB: the game's settings are a few dozen short lines (under a kilobyte), so anything
+    // larger is not a file the game wrote, and reading it would hold up the start.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
     explicit SettingsStore(std::filesystem::path file);
     bool getBool(const std::string& key, bool fallback = false) const;
@@ -51,7 +56,7 @@ class SettingsStore {
   private:
     void set(const std::string& key, Value value);
     void load();
-    void setAsideCorruptFile(const BadLine& bad);
+    void setAsideCorruptFile(const std::string& why);
     std::filesystem::path file_;
     Values values_;
     std::function<void(const std::string&)> flushObserver_;

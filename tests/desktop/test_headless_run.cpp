@@ -8,8 +8,12 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "desktop/headless.h"
+#include "desktop/script.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -62,6 +66,67 @@ TEST_F(HeadlessRun, AFailedExpectationStopsTheRun) {
 
 TEST_F(HeadlessRun, TappingAnImageNothingShowsCannotAct) {
     EXPECT_EQ(run("tap-image no such picture.png\n"), 1);
+}
+
+// The game started headless, played in-process by a script runner whose lines are kept.
+class HeadlessPlay : public testing::Test {
+  protected:
+    void start(std::size_t keptEvents = HeadlessGame::kScriptKeptEvents) {
+        Options options;
+        options.mode = Mode::Headless;
+        options.assets = TUMBLEKIN_TEST_ASSETS;
+        options.out = folder.path() / "out";
+        std::string error;
+        game = HeadlessGame::start(options, host, error, keptEvents);
+        ASSERT_TRUE(game) << error;
+    }
+    // The lines the script printed.
+    std::vector<std::string> play(const std::string& script) {
+        std::ostringstream out, err;
+        ScriptRunner runner(game->engine(), game->runnerSettings("play.tks"), out, err);
+        auto parsed = tumblekin::script::parseScript(script);
+        EXPECT_FALSE(parsed.error);
+        EXPECT_EQ(runner.run(parsed.commands), 0) << err.str();
+        std::vector<std::string> lines;
+        std::istringstream text(out.str());
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    testing_support::TempDir folder;
+    std::ostringstream host;
+    std::unique_ptr<HeadlessGame> game;
+};
+
+// A long run records events for ever; the runner keeps those since the last `events`, up to its
+// bound, and the report starts by saying how many it let go.
+TEST_F(HeadlessPlay, EventsSinceTheLastReadAreKeptUpToABoundAndTheDroppedCounted) {
+    start(2);
+    std::vector<std::string> lines = play("tap 538 203\nwait 1\nevents\nevents\n");
+    ASSERT_EQ(lines.size(), 2u);
+    auto report = nlohmann::json::parse(lines[0]);
+    ASSERT_TRUE(report.is_array());
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[0]["kind"], "dropped");
+    EXPECT_GT(report[0]["events"].get<int>(), 0);
+    EXPECT_LE(report.size(), 1u + 4u);  // the bound, or up to twice it between clean-ups
+    EXPECT_EQ(lines[1], "[]");          // nothing since the last read, and nothing dropped
+}
+
+// Text that is not UTF-8 from the host (its view-scale text lands in a log line) or in a setting
+// is reported with U+FFFD for its broken bytes; the report is JSON and the run goes on.
+TEST_F(HeadlessPlay, ReportsReplaceTextThatIsNotUtf8) {
+    start();
+    game->engine().settings().setString("nickname", "caf\xe9");
+    std::vector<std::string> lines = play("host ScaleMyView \xff\xfe\nevents\nstate\n");
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_NO_THROW(nlohmann::json::parse(line));
+        EXPECT_NE(line.find("\xef\xbf\xbd"), std::string::npos);
+    }
+    EXPECT_NE(lines[1].find("\"nickname\":\"caf\xef\xbf\xbd\""), std::string::npos);
 }
 
 }  // namespace

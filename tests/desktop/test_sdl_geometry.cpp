@@ -207,3 +207,35 @@ TEST(CropCopy, CopiesOnlyTheWholePixelsOnTheTargetAndPutsThemWhereTheyWere) {
 }
 
 }  // namespace
+
+namespace {
+
+float areaOf(const TexturedVertex& a, const TexturedVertex& b, const TexturedVertex& c) {
+    Vec2 ab = b.position - a.position, ac = c.position - a.position;
+    return std::fabs(ab.x * ac.y - ab.y * ac.x) / 2;
+}
+
+}  // namespace
+
+TEST(SplitFan, EveryPieceFitsTheAreaTheWholeIsCoveredAndTheTextureStaysPut) {
+    // A screen-sized square, its texture running 0 to 1 across and down.
+    const std::vector<TexturedVertex> square = {corner(0, 0, 0, 0), corner(1024, 0, 1, 0),
+                                                corner(1024, 768, 1, 1), corner(0, 768, 0, 1)};
+    for (float maxArea : {1e9f, 393216.0f, 30000.0f, 8192.0f}) {
+        SCOPED_TRACE(maxArea);
+        std::vector<TexturedVertex> pieces = splitFan(square, maxArea);
+        ASSERT_EQ(pieces.size() % 3, 0u);
+        ASSERT_GE(pieces.size(), 6u);
+        float covered = 0;
+        for (std::size_t i = 0; i < pieces.size(); i += 3) {
+            float area = areaOf(pieces[i], pieces[i + 1], pieces[i + 2]);
+            EXPECT_LE(area, maxArea);
+            covered += area;
+        }
+        EXPECT_NEAR(covered, 1024.0f * 768.0f, 1);
+        for (const TexturedVertex& p : pieces) {
+            EXPECT_FLOAT_EQ(p.uv.x, p.position.x / 1024);
+            EXPECT_FLOAT_EQ(p.uv.y, p.position.y / 768);
+        }
+    }
+}

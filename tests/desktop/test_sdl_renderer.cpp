@@ -9,7 +9,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/resources/png_codec.h"
+#include "tests/engine/embedded_image.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -369,7 +376,83 @@ TEST_P(OffscreenRenderer, RunsOfSeveralFontsStandSideBySideOnOneLine) {
     EXPECT_GT(reddishRight, 60);
 }
 
+// A picture thousands of pixels across, turned and reaching past the screen (the title's wheel
+// drawn from a 2048-pixel file), is drawn as geometry; SDL's software renderer read outside such
+// a texture and crashed. Turned 30 degrees about the middle of the screen, it covers all of it.
+TEST_P(OffscreenRenderer, TurnedPicturesThousandsOfPixelsAcrossCoverTheScreenInTheirColour) {
+    for (int side : {2048}) {
+        auto big = texture("big.png", side, side, 0x00ff00ffu);
+        const float half = static_cast<float>(side) / 2;
+        Affine turned = Affine{1, 0, 0, 1, 512, 384} * Affine{0.866f, -0.5f, 0.5f, 0.866f, 0, 0} *
+                        Affine{1, 0, 0, 1, -half, -half};
+        DrawList list;
+        list.add(sprite(big, turned));
+        auto image = renderer->renderToImage(list, {1024, 768}, 1024, 768);
+        ASSERT_TRUE(image);
+        for (int y = 4; y < 768; y += 95) {
+            for (int x = 4; x < 1024; x += 127) {
+                SCOPED_TRACE(testing::Message() << side << " px, at " << x << ", " << y);
+                expectColour(pixelAt(*image, x, y), {0, 255, 0, 255});
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(DrawnBy, OffscreenRenderer, testing::Bool(),
                          [](const auto& info) { return info.param ? "Batches" : "Copies"; });
+
+// The bytes of a PNG file whose image data chunk claims 1.1 GB and ends after its first bytes:
+// the whole picture is there, the chunk's end never comes.
+std::vector<std::uint8_t> lyingPng() {
+    std::vector<std::uint8_t> bytes = embedded_image::pngBytes(16, 16);
+    // The signature (8) and the header chunk (25), then the data chunk's length and type.
+    constexpr std::size_t kDataChunk = 33, kDataStart = kDataChunk + 8;
+    const std::size_t length = (std::size_t{bytes[kDataChunk]} << 24) |
+                               (std::size_t{bytes[kDataChunk + 1]} << 16) |
+                               (std::size_t{bytes[kDataChunk + 2]} << 8) | bytes[kDataChunk + 3];
+    bytes.resize(kDataStart + length);
+    const std::uint8_t claim[] = {0x44, 0x00, 0x00, 0x00};
+    std::copy(std::begin(claim), std::end(claim), bytes.begin() + kDataChunk);
+    return bytes;
+}
+
+// Every renderer decodes pictures with the engine's one PNG codec: a broken picture is refused
+// for the same reason, in no time, whatever draws it.
+TEST(SdlPictures, BrokenPicturesAreRefusedForTheCodecsReasonAndDrawNothing) {
+    struct Broken {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<std::uint8_t> whole = embedded_image::pngBytes(16, 16);
+    const Broken cases[] = {
+        {"lying.png", lyingPng()},
+        {"cut.png", {whole.begin(), whole.begin() + static_cast<long>(whole.size() / 2)}},
+        {"text.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'}},
+    };
+    testing_support::TestEngine t;
+    auto renderer = sdl::SdlRenderer::offscreen(16, 16);
+    ASSERT_TRUE(renderer);
+    for (const Broken& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        ASSERT_FALSE(engine::decodePng(c.bytes, &why));
+        auto broken = std::make_shared<Texture>();
+        broken->name = c.name;
+        broken->encoded = c.bytes;
+        broken->size = {16, 16};
+        SpriteDraw s;
+        s.texture = broken;
+        s.size = broken->size;
+        DrawList list;
+        list.add(s);
+        t->events().clear();
+        auto image = renderer->renderToImage(list, {16, 16}, 16, 16);
+        ASSERT_TRUE(image);
+        expectColour(pixelAt(*image, 8, 8), kBlack);
+        EXPECT_EQ(
+            testing_support::logLines(*t),
+            std::vector<std::string>{"cannot decode image " + std::string(c.name) + ": " + why});
+    }
+}
 
 }  // namespace

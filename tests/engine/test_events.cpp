@@ -48,15 +48,16 @@ namespace {
 struct LimitCase {
     std::size_t limit;
     int recorded;
-    std::size_t kept;  // how many the log holds afterwards
-    int firstKept;     // the number of the oldest kept event, -1 when none
+    std::size_t kept;     // how many the log holds afterwards
+    int firstKept;        // the number of the oldest kept event, -1 when none
+    std::size_t dropped;  // how many it let go, and says so when they are taken
 };
 
 class EventLogLimit : public testing::TestWithParam<LimitCase> {};
 
 // A window left open for hours records events for ever; the log keeps only the latest while
-// the observer still sees every one.
-TEST_P(EventLogLimit, KeepsTheLatestAndShowsTheObserverAll) {
+// the observer still sees every one, and counts those it let go until they are taken.
+TEST_P(EventLogLimit, KeepsTheLatestCountsTheRestAndShowsTheObserverAll) {
     const LimitCase c = GetParam();
     engine::EventLog events;
     events.setLimit(c.limit);
@@ -72,12 +73,18 @@ TEST_P(EventLogLimit, KeepsTheLatestAndShowsTheObserverAll) {
     if (c.kept > 0) {
         EXPECT_EQ(std::get<std::int64_t>(*events.all().back().field("n")), c.recorded - 1);
     }
+    std::size_t dropped = 99;
+    EXPECT_EQ(events.take(&dropped).size(), c.kept);
+    EXPECT_EQ(dropped, c.dropped);
+    events.record("log");
+    EXPECT_EQ(events.take(&dropped).size(), c.limit == 0 ? 0u : 1u);
+    EXPECT_EQ(dropped, c.limit == 0 ? 1u : 0u);  // counted afresh after each take
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, EventLogLimit,
-                         testing::Values(LimitCase{0, 50, 0, -1}, LimitCase{10, 9, 9, 0},
-                                         LimitCase{10, 19, 19, 0}, LimitCase{10, 20, 10, 10},
-                                         LimitCase{10, 1000, 10, 990},
-                                         LimitCase{engine::EventLog::kKeepAll, 1000, 1000, 0}));
+                         testing::Values(LimitCase{0, 50, 0, -1, 50}, LimitCase{10, 9, 9, 0, 0},
+                                         LimitCase{10, 19, 19, 0, 0}, LimitCase{10, 20, 10, 10, 10},
+                                         LimitCase{10, 1000, 10, 990, 990},
+                                         LimitCase{engine::EventLog::kKeepAll, 1000, 1000, 0, 0}));
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "tests/support/test_engine.h"
 
@@ -143,3 +146,56 @@ TEST_F(SettingsFile, EverySetIsRecordedWithItsTypedValue) {
 }
 
 }  // namespace
+
+// What stands in the settings file's place but is not a settings file the game could have
+// written: a named pipe (reading it waited for a writer for ever), a link to a device that never
+// ends, a file far larger than any settings. Each is set aside like a corrupt file, the game
+// starts from defaults, and the next flush writes a good file.
+struct NotSettings {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+};
+
+void PrintTo(const NotSettings& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NotASettingsFile : public SettingsFile, public ::testing::WithParamInterface<NotSettings> {};
+
+TEST_P(NotASettingsFile, IsSetAsideAndTheGameStartsFromDefaults) {
+    GetParam().make(file());
+
+    engine::SettingsStore store(file());
+    EXPECT_TRUE(store.values().empty());
+    auto lines = logLines(*t);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("is corrupt ("), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(GetParam().reason), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file())));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file().string() + ".corrupt")));
+
+    store.setFloat("Scale_Ratio", 1.0f);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(engine::SettingsStore(file()).getFloat("Scale_Ratio"), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InItsPlace, NotASettingsFile,
+    ::testing::Values(
+        NotSettings{"NamedPipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+                    "not a regular file"},
+        NotSettings{"LinkToAnEndlessDevice",
+                    [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+                    "not a regular file"},
+        NotSettings{"Folder", [](const fs::path& f) { fs::create_directory(f); },
+                    "not a regular file"},
+        NotSettings{"FarTooLarge",
+                    [](const fs::path& f) {
+                        // Good lines all the way, past the most a settings file may hold.
+                        std::ofstream out(f, std::ios::binary);
+                        for (int i = 0; out.tellp() <= std::streamoff{1} << 20; ++i)
+                            out << "i\tkey" << i << "\t" << i << "\n";
+                    },
+                    "more than the 1048576 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -100,3 +100,54 @@ TEST_F(TextureCacheTest, EncodedImagesAreKeptUnderTheirKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pictures alive may take a budget of decoded bytes. Three 10 x 10 pictures (400 bytes each)
+// fit in 1200: a fourth first drops what nothing shows, and is refused, with one line, when
+// everything alive is shown.
+class TextureBudget : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+            t.addImage(name, 10, 10);
+        t.addImage("huge.png", 20, 20);
+        cache().setBudget(1200);
+    }
+    engine::TextureCache& cache() { return t->textures(); }
+    testing_support::TestEngine t;
+};
+
+TEST_F(TextureBudget, UnusedTexturesGoFirstToMakeRoom) {
+    auto a = engine::Sprite::create("a.png");
+    auto b = engine::Sprite::create("b.png");
+    ASSERT_TRUE(cache().load("c.png"));  // held by the cache alone
+
+    ASSERT_TRUE(cache().load("d.png"));
+    EXPECT_FALSE(cache().contains("c.png"));
+    EXPECT_TRUE(cache().contains("a.png"));
+    EXPECT_EQ(cache().bytesAlive(), 1200u);
+    EXPECT_TRUE(logLines(*t).empty());
+}
+
+TEST_F(TextureBudget, PastTheBudgetAPictureIsRefusedWithOneLine) {
+    auto a = engine::Sprite::create("a.png");
+    auto b = engine::Sprite::create("b.png");
+    auto c = engine::Sprite::create("c.png");
+    cache().removeAllTextures();  // sprites alone hold them: they still count
+
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(cache().load("d.png"));
+    EXPECT_EQ(logLines(*t),
+              (std::vector<std::string>{"texture: cannot load 'd.png': its 400 bytes of pixels "
+                                        "would pass the budget of 1200 bytes for pictures in "
+                                        "memory (1200 bytes in use)"}));
+    auto refused = engine::Sprite::create("d.png");
+    EXPECT_FALSE(refused->texture());
+
+    c.reset();
+    EXPECT_TRUE(cache().load("d.png"));
+    EXPECT_FALSE(cache().load("huge.png"));  // larger than the whole budget
+}
+
+}  // namespace

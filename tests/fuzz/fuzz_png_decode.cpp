@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 
-#include "engine/backends/gles2/png_codec.h"
+#include "engine/resources/png_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string reason;
-    auto image = engine::gles2::decodePng(std::span<const std::uint8_t>(data, size), &reason);
+    auto image = engine::decodePng(std::span<const std::uint8_t>(data, size), &reason);
     if (image.has_value() == !reason.empty())
         __builtin_trap();  // exactly one of a picture and a reason
     if (image) {

@@ -1,10 +1,13 @@
 // The host's view-scale callback: the running scene shrinks vertically towards the edge away
-// from the banner; text without a usable number changes nothing.
+// from the banner; the latest request wins, numbers past the sensible range are clamped, and
+// text without a usable number changes nothing.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
@@ -82,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Banner, ShellViewScaleCases,
                                            ScaleCase{"Bottom90", "90", true, 0.9f, false},
                                            ScaleCase{"TopWithTrailingText", "80 percent", false,
                                                      0.8f, true},
-                                           ScaleCase{"BottomSmallest", "1", true, 0.01f, false}),
+                                           ScaleCase{"BottomSmallest", "50", true, 0.5f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellViewScale, LogsTheRequestTheScaleAndTheStoredRatio) {
@@ -122,6 +125,78 @@ TEST(ShellViewScaleBeforeLaunch, WithNoSceneRunningOnlyTheRequestIsKept) {
     startEntry(1024, 768);
     EXPECT_FLOAT_EQ(t->director().runningScene()->scaleY(), 1.0f);
 }
+
+// The latest request wins, even over one still animating or held by a pause: the scene settles
+// at the last scale asked for, and the splash's play button answers where it is drawn.
+struct RequestsCase {
+    const char* name;
+    std::vector<const char*> texts;  // in one frame
+    bool paused;                     // asked while the game is in the background
+    float scale;
+};
+
+class ShellViewScaleLatest : public ShellViewScale,
+                             public ::testing::WithParamInterface<RequestsCase> {};
+
+TEST_P(ShellViewScaleLatest, TheSceneSettlesAtTheLastScaleAskedFor) {
+    const RequestsCase& c = GetParam();
+    if (c.paused)
+        enterBackground();
+    for (const char* text : c.texts)
+        demoClass::ScaleMyView(text);
+    if (c.paused) {
+        t.sim.wait(0.2);
+        enterForeground();
+    }
+
+    EXPECT_NEAR(settledBox().size.height, 768 * c.scale, 0.01);
+    EXPECT_FLOAT_EQ(t->settings().getFloat("Scale_Ratio", 1.0f), c.scale);
+    t.sim.tap({538, 203 * c.scale});  // the bottom edge stays put
+    t.sim.frames(2);
+    EXPECT_EQ(shell_test::runningSceneName(*t), "HelloWorld");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ShellViewScaleLatest,
+    ::testing::Values(RequestsCase{"HalfThenFull", {"50", "100"}, false, 1.0f},
+                      RequestsCase{"FullThenNinety", {"100", "90"}, false, 0.9f},
+                      RequestsCase{"NinetyThenHalf", {"90", "50"}, false, 0.5f},
+                      RequestsCase{"HalfWhilePausedThenFull", {"50", "100"}, true, 1.0f},
+                      RequestsCase{"HugeWhilePausedThenFull", {"2147483647", "100"}, true, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Past the share of the screen a banner can leave, the request is brought into range, with one
+// log line saying so.
+struct OutOfRangeCase {
+    const char* text;
+    float scale;
+    const char* line;
+};
+
+class ShellViewScaleOutOfRange : public ShellViewScale,
+                                 public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(ShellViewScaleOutOfRange, IsClampedWithOneLine) {
+    const OutOfRangeCase& c = GetParam();
+    demoClass::ScaleMyView(c.text);
+    EXPECT_NEAR(settledBox().size.height, 768 * c.scale, 0.01);
+    Lines lines = shell_test::logLines(*t);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1) << lines.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShellViewScaleOutOfRange,
+    ::testing::Values(
+        OutOfRangeCase{"101", 1.0f,
+                       "ScaleMyView: 101 is outside 50 to 100 percent of the screen height; "
+                       "using 100"},
+        OutOfRangeCase{"2147483647", 1.0f,
+                       "ScaleMyView: 2147483647 is outside 50 to 100 percent of the screen "
+                       "height; using 100"},
+        OutOfRangeCase{"1", 0.5f,
+                       "ScaleMyView: 1 is outside 50 to 100 percent of the screen height; "
+                       "using 50"}),
+    [](const auto& info) { return "Text" + std::string(info.param.text); });
 
 // Without a number of at least 1 the scene would be squeezed to nothing; such text is logged
 // and ignored.

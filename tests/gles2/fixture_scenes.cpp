@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/backends/gles2/png_codec.h"
 #include "engine/resources/font_lookup.h"
+#include "engine/resources/png_codec.h"
 #include "tests/support/test_engine.h"
 
 namespace gles2_testing {
@@ -237,7 +237,7 @@ void writeSideBySide(const Image& a, const Image& b, const std::filesystem::path
     };
     blit(a, 0);
     blit(b, a.width);
-    engine::gles2::writePngFile(both, file);
+    engine::writePngFile(both, file);
 }
 
 }  // namespace gles2_testing

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "engine/backends/gles2/gles2_renderer.h"
-#include "engine/backends/gles2/png_codec.h"
 #include "engine/resources/font_lookup.h"
+#include "engine/resources/png_codec.h"
 #include "tests/gles2/gl_context.h"
 #include "tests/support/test_engine.h"
 
@@ -216,7 +216,7 @@ TEST_F(Gles2Renderer, PngFilesRoundTrip) {
     }
     auto file = folder.path() / "round.png";
     ASSERT_TRUE(renderer.savePng(image, file));
-    auto back = gles2::decodePngFile(file);
+    auto back = engine::decodePngFile(file);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->width, 3);
     EXPECT_EQ(back->height, 2);
@@ -228,20 +228,20 @@ TEST_F(Gles2Renderer, PngFilesRoundTrip) {
 TEST_F(Gles2Renderer, PngDecodingRefusesWhatIsNoPicture) {
     std::string why;
     const std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o'};
-    EXPECT_FALSE(gles2::decodePng(text, &why));
+    EXPECT_FALSE(engine::decodePng(text, &why));
     EXPECT_FALSE(why.empty());
-    EXPECT_FALSE(gles2::decodePng({}, &why));
+    EXPECT_FALSE(engine::decodePng({}, &why));
     // A header that claims 100000 x 100000 pixels is refused before any pixel memory is taken.
     Image small{1, 1, {1, 2, 3, 4}};
     auto file = folder.path() / "small.png";
-    ASSERT_TRUE(gles2::writePngFile(small, file));
+    ASSERT_TRUE(engine::writePngFile(small, file));
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     for (int at : {16, 20}) {
         bytes[at] = 0, bytes[at + 1] = 0x01, bytes[at + 2] = 0x86, bytes[at + 3] = 0xA0;
     }
-    EXPECT_FALSE(gles2::decodePng(bytes, &why));
-    EXPECT_FALSE(gles2::decodePngFile(folder.path() / "nowhere.png", &why));
+    EXPECT_FALSE(engine::decodePng(bytes, &why));
+    EXPECT_FALSE(engine::decodePngFile(folder.path() / "nowhere.png", &why));
     EXPECT_EQ(why, "cannot open the file");
 }
 

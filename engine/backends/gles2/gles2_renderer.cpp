@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/backends/gles2/png_codec.h"
 #include "engine/render/draw_geometry.h"
 #include "engine/render/textured_mesh.h"
+#include "engine/resources/png_codec.h"
 #include "engine/services/log.h"
 
 namespace engine::gles2 {

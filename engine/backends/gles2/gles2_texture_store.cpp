@@ -1,7 +1,7 @@
 #include "engine/backends/gles2/gles2_texture_store.h"
 
-#include "engine/backends/gles2/png_codec.h"
 #include "engine/render/gpu_copy.h"
+#include "engine/resources/png_codec.h"
 #include "engine/services/log.h"
 
 namespace engine::gles2 {
@@ -51,14 +51,7 @@ GLuint Gles2TextureStore::textureFor(const Texture& texture) {
 
 GLuint Gles2TextureStore::decode(const Texture& texture) {
     std::string why;
-    std::optional<Image> image;
-    if (!texture.encoded.empty()) {
-        image = decodePng(texture.encoded, &why);
-    } else if (!texture.path.empty()) {
-        image = decodePngFile(texture.path, &why);
-    } else {
-        why = "no image data";
-    }
+    std::optional<Image> image = decodeTexture(texture, &why);
     if (!image) {
         if (reported_.insert(texture.name).second)
             warn("cannot decode image %s: %s", texture.name.c_str(), why.c_str());

@@ -122,4 +122,50 @@ std::vector<TexturedVertex> clipFan(std::span<const TexturedVertex> fan, Rect cl
     return points;
 }
 
+namespace {
+
+float triangleArea(const TexturedVertex& a, const TexturedVertex& b, const TexturedVertex& c) {
+    Vec2 ab = b.position - a.position, ac = c.position - a.position;
+    return std::fabs(ab.x * ac.y - ab.y * ac.x) / 2;
+}
+
+void addSplit(const TexturedVertex& a, const TexturedVertex& b, const TexturedVertex& c,
+              float maxArea, std::vector<TexturedVertex>& out) {
+    if (!(triangleArea(a, b, c) > maxArea)) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    // Halve across the longest edge, so the pieces stay as round as the triangle was.
+    auto length = [](const TexturedVertex& p, const TexturedVertex& q) {
+        Vec2 d = q.position - p.position;
+        return d.x * d.x + d.y * d.y;
+    };
+    const float ab = length(a, b), bc = length(b, c), ca = length(c, a);
+    if (ab >= bc && ab >= ca) {
+        TexturedVertex m = between(a, b, 0.5);
+        addSplit(a, m, c, maxArea, out);
+        addSplit(m, b, c, maxArea, out);
+    } else if (bc >= ca) {
+        TexturedVertex m = between(b, c, 0.5);
+        addSplit(a, b, m, maxArea, out);
+        addSplit(a, m, c, maxArea, out);
+    } else {
+        TexturedVertex m = between(c, a, 0.5);
+        addSplit(a, b, m, maxArea, out);
+        addSplit(m, b, c, maxArea, out);
+    }
+}
+
+}  // namespace
+
+std::vector<TexturedVertex> splitFan(std::span<const TexturedVertex> fan, float maxArea) {
+    std::vector<TexturedVertex> triangles;
+    if (fan.size() < 3)
+        return triangles;
+    maxArea = std::max(maxArea, 1.0f);  // a pixel at the least, so the halving ends
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i)
+        addSplit(fan[0], fan[i], fan[i + 1], maxArea, triangles);
+    return triangles;
+}
+
 }  // namespace engine::sdl

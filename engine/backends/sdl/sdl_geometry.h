@@ -46,4 +46,11 @@ std::optional<CroppedCopy> cropCopy(const RotatedCopy& copy, bool flipHorizontal
 // such shapes are cut to the target before they are drawn.
 std::vector<TexturedVertex> clipFan(std::span<const TexturedVertex> fan, Rect clip);
 
+// The triangles of a convex fan as a list (three vertices each), every one of at most `maxArea`
+// square pixels: a triangle too large is halved across its longest edge until it fits. SDL's
+// software renderer interpolates texture coordinates in 32-bit fixed point and reads outside the
+// texture once a triangle's area times the texture's side passes 2^28, so its triangles are
+// kept small enough for the texture they show.
+std::vector<TexturedVertex> splitFan(std::span<const TexturedVertex> fan, float maxArea);
+
 }  // namespace engine::sdl

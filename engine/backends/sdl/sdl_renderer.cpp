@@ -1,7 +1,5 @@
 #include "engine/backends/sdl/sdl_renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "engine/backends/sdl/sdl_blend.h"
 #include "engine/backends/sdl/sdl_geometry.h"
 #include "engine/render/textured_mesh.h"
+#include "engine/resources/png_codec.h"
 #include "engine/services/log.h"
 
 namespace engine::sdl {
@@ -21,6 +20,15 @@ SDL_Color toSdl(Color4B c) {
 
 SDL_Vertex vertex(const TexturedVertex& v) {
     return SDL_Vertex{{v.position.x, v.position.y}, toSdl(v.color), {v.uv.x, v.uv.y}};
+}
+
+// SDL's software renderer reads outside a texture once a triangle's area (square target pixels)
+// times the texture's side reaches 2^28; triangles stay a quarter of that.
+constexpr double kSoftwareTriangleTexels = 1 << 26;
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void fail(std::string* error, const char* what) {
@@ -69,7 +77,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, bool smoo
       surface_(surface),
       textures_(std::make_unique<SdlTextureStore>(renderer, smooth)),
       texts_(std::make_unique<SdlTextCache>(renderer)),
-      batchQuads_(smooth) {}
+      batchQuads_(smooth),
+      software_(isSoftware(renderer)) {}
 
 SdlRenderer::~SdlRenderer() {
     // Text textures and the store go before the renderer that owns their SDL textures.
@@ -138,18 +147,7 @@ std::optional<Image> SdlRenderer::renderToImage(const DrawList& list, Size canva
 }
 
 bool SdlRenderer::savePng(const Image& image, const std::filesystem::path& path) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
-        return false;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
-        image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr)
-        return false;
-    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    return writePngFile(image, path);
 }
 
 std::optional<Size> SdlRenderer::measureText(const std::vector<TextLine>& lines, float size) {
@@ -251,6 +249,11 @@ void SdlRenderer::addFans(SDL_Texture* texture, SDL_BlendMode blend,
         flushBatch();
         batch_.texture = texture;
         batch_.blend = blend;
+        batch_.maxTriangleArea = 0;
+        int w = 0, h = 0;
+        if (software_ && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0)
+            batch_.maxTriangleArea =
+                static_cast<float>(kSoftwareTriangleTexels / std::max({w, h, 1}));
     }
     for (const TexturedQuad& quad : quads)
         addFan(quad);
@@ -271,6 +274,13 @@ void SdlRenderer::addFan(std::span<const TexturedVertex> fan) {
         fan = cut;
     }
     const int base = static_cast<int>(batch_.vertices.size());
+    if (batch_.maxTriangleArea > 0) {
+        for (const TexturedVertex& p : splitFan(fan, batch_.maxTriangleArea)) {
+            batch_.indices.push_back(static_cast<int>(batch_.vertices.size()));
+            batch_.vertices.push_back(vertex(p));
+        }
+        return;
+    }
     for (const TexturedVertex& p : fan)
         batch_.vertices.push_back(vertex(p));
     for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i)

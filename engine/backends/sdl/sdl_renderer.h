@@ -9,7 +9,8 @@
 // SDL_RenderGeometry. On an accelerated renderer every quad is geometry, and consecutive shapes
 // of one texture and blend go out as one SDL_RenderGeometry call: one draw call for a crowd of
 // sprites where a copy each costs a call each. Shapes reaching far outside the target are cut
-// to it first, and a picture stretched over several screens a pixel is skipped.
+// to it first, and a picture stretched over several screens a pixel is skipped. On the software
+// renderer a large triangle of a large texture is drawn in smaller pieces.
 
 #include <memory>
 #include <span>
@@ -57,6 +58,7 @@ class SdlRenderer : public Renderer {
     struct Batch {
         SDL_Texture* texture = nullptr;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        float maxTriangleArea = 0;  // square target pixels a triangle may cover; 0: any
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
@@ -85,6 +87,7 @@ class SdlRenderer : public Renderer {
     std::unique_ptr<SdlTextureStore> textures_;
     std::unique_ptr<SdlTextCache> texts_;
     bool batchQuads_;
+    bool software_;  // SDL's software renderer, whose triangles must stay small for big textures
     Batch batch_;
     Rect clip_, guard_;       // the target, and the band around it that needs no cutting
     float stretchLimit_ = 0;  // target pixels per image pixel

@@ -1,9 +1,11 @@
 #include "engine/backends/sdl/sdl_texture_store.h"
 
-#include <SDL_image.h>
+#include <algorithm>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/render/gpu_copy.h"
+#include "engine/resources/png_codec.h"
 #include "engine/services/log.h"
 
 namespace engine::sdl {
@@ -23,14 +25,25 @@ struct GpuCopy {
     }
 };
 
-void report(const Texture& texture, const char* why) {
-    engine::warn("cannot decode image %s: %s", texture.name.c_str(), why);
+void report(const Texture& texture, const std::string& why) {
+    engine::warn("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
+}
+
+// The largest side the renderer takes; SDL's software renderer names none.
+int largestSide(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return kMaxImageSide;
+    int side = std::min(info.max_texture_width, info.max_texture_height);
+    return side > 0 ? std::min(side, kMaxImageSide) : kMaxImageSide;
 }
 
 }  // namespace
 
 SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer, bool smooth)
-    : owner_(std::make_shared<Owner>(Owner{renderer, 0})), smooth_(smooth) {}
+    : owner_(std::make_shared<Owner>(Owner{renderer, 0})),
+      smooth_(smooth),
+      largestSide_(largestSide(renderer)) {}
 
 SdlTextureStore::~SdlTextureStore() = default;
 
@@ -39,25 +52,27 @@ SDL_Texture* SdlTextureStore::textureFor(const Texture& texture) {
 }
 
 SDL_Texture* SdlTextureStore::decode(const Texture& texture) const {
-    SDL_Surface* surface = nullptr;
-    if (!texture.encoded.empty()) {
-        SDL_RWops* bytes =
-            SDL_RWFromConstMem(texture.encoded.data(), static_cast<int>(texture.encoded.size()));
-        surface = IMG_Load_RW(bytes, 1);
-    } else if (!texture.path.empty()) {
-        surface = IMG_Load(texture.path.c_str());
-    }
-    if (surface == nullptr) {
-        report(texture,
-               texture.path.empty() && texture.encoded.empty() ? "no image data" : IMG_GetError());
+    // Refused before decoding: the pixels could never be uploaded.
+    if (texture.size.width > largestSide_ || texture.size.height > largestSide_) {
+        report(texture, "larger than the " + std::to_string(largestSide_) + " x " +
+                            std::to_string(largestSide_) + " pixels this renderer holds");
         return nullptr;
     }
-    SDL_Texture* made = SDL_CreateTextureFromSurface(owner_->renderer, surface);
-    SDL_FreeSurface(surface);
-    if (made == nullptr) {
+    std::string why;
+    std::optional<Image> image = decodeTexture(texture, &why);
+    if (!image) {
+        report(texture, why);
+        return nullptr;
+    }
+    SDL_Texture* made = SDL_CreateTexture(owner_->renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+    if (made == nullptr || SDL_UpdateTexture(made, nullptr, image->rgba.data(), image->width * 4)) {
         report(texture, SDL_GetError());
+        if (made != nullptr)
+            SDL_DestroyTexture(made);
         return nullptr;
     }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(made, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return made;
 }

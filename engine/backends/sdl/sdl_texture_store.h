@@ -1,8 +1,9 @@
 #pragma once
-// The SDL copies of the engine's textures for one SDL renderer. A copy is made from the image
-// file (or the in-memory bytes) on first use and kept in Texture::gpu; invalidate() makes every
-// copy stale, so each is made again on its next use. An image that cannot be decoded is
-// reported once and draws nothing.
+// The SDL copies of the engine's textures for one SDL renderer. A copy is decoded from the image
+// file (or the in-memory bytes) by the engine's PNG codec on first use, uploaded, and kept in
+// Texture::gpu; invalidate() makes every copy stale, so each is made again on its next use. An
+// image that cannot be decoded, or is larger than the renderer holds, is reported once and draws
+// nothing.
 
 #include <memory>
 
@@ -35,6 +36,7 @@ class SdlTextureStore {
     SDL_Texture* decode(const Texture& texture) const;
     std::shared_ptr<Owner> owner_;
     bool smooth_;
+    int largestSide_;  // pixels, the renderer's limit
 };
 
 }  // namespace engine::sdl

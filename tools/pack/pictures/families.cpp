@@ -5,7 +5,7 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 8> kFamilies{{
+    static const std::array<PictureFamily, 9> kFamilies{{
         {"title", titlePictures()},
         {"chrome", chromePictures()},
         {"choosers", chooserPictures()},
@@ -13,6 +13,7 @@ std::span<const PictureFamily> pictureFamilies() {
         {"workout shared", workoutSharedPictures()},
         {"character parts", characterPartPictures()},
         {"particles", particlePictures()},
+        {"sports", sportsPictures()},
         {"fallback", fallbackPictures(), true},
     }};
     return kFamilies;

@@ -14,6 +14,7 @@ std::span<const PictureRule> resultPictures();   // result screens, the sports e
 std::span<const PictureRule> workoutSharedPictures();
 std::span<const PictureRule> characterPartPictures();  // care and dress-up body and faces
 std::span<const PictureRule> particlePictures();
+std::span<const PictureRule> sportsPictures();  // the four sports games
 // Temporary: plain drawings for the families whose painters have not landed yet.
 std::span<const PictureRule> fallbackPictures();
 

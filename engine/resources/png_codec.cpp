@@ -1,13 +1,14 @@
-#include "engine/backends/gles2/png_codec.h"
+#include "engine/resources/png_codec.h"
 
 #include <png.h>
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <vector>
 
-namespace engine::gles2 {
+namespace engine {
 
 namespace {
 
@@ -45,7 +46,13 @@ std::optional<Image> decodePng(std::span<const std::uint8_t> bytes, std::string*
     Image out;
     out.width = static_cast<int>(w);
     out.height = static_cast<int>(h);
-    out.rgba.resize(PNG_IMAGE_SIZE(reader.image));
+    try {
+        out.rgba.resize(PNG_IMAGE_SIZE(reader.image));
+    } catch (const std::bad_alloc&) {
+        return fail(
+            error, "no memory for its " + std::to_string(w) + " x " + std::to_string(h) + " pixels",
+            std::optional<Image>{});
+    }
     if (!png_image_finish_read(&reader.image, nullptr, out.rgba.data(), 0, nullptr))
         return fail(error, reader.message(), std::optional<Image>{});
     return out;
@@ -55,9 +62,21 @@ std::optional<Image> decodePngFile(const std::filesystem::path& file, std::strin
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return fail(error, "cannot open the file", std::optional<Image>{});
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::bad_alloc&) {
+        return fail(error, "no memory to read the file", std::optional<Image>{});
+    }
     return decodePng(bytes, error);
+}
+
+std::optional<Image> decodeTexture(const Texture& texture, std::string* error) {
+    if (!texture.encoded.empty())
+        return decodePng(texture.encoded, error);
+    if (!texture.path.empty())
+        return decodePngFile(texture.path, error);
+    return fail(error, "no image data", std::optional<Image>{});
 }
 
 bool writePngFile(const Image& image, const std::filesystem::path& file, std::string* error) {
@@ -77,4 +96,4 @@ bool writePngFile(const Image& image, const std::filesystem::path& file, std::st
     return written ? true : fail(error, why, false);
 }
 
-}  // namespace engine::gles2
+}  // namespace engine

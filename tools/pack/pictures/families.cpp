@@ -5,12 +5,14 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 9> kFamilies{{
+    static const std::array<PictureFamily, 11> kFamilies{{
         {"title", titlePictures()},
         {"chrome", chromePictures()},
         {"choosers", chooserPictures()},
         {"results", resultPictures()},
         {"workout shared", workoutSharedPictures()},
+        {"workouts", workoutPictures()},
+        {"yoga", yogaPictures()},
         {"character parts", characterPartPictures()},
         {"particles", particlePictures()},
         {"sports", sportsPictures()},

@@ -12,6 +12,8 @@ std::span<const PictureRule> chromePictures();   // buttons and gauges of the ac
 std::span<const PictureRule> chooserPictures();  // activity, workout, sports, food choosers
 std::span<const PictureRule> resultPictures();   // result screens, the sports end pop-up
 std::span<const PictureRule> workoutSharedPictures();
+std::span<const PictureRule> workoutPictures();        // the eight workouts' frames
+std::span<const PictureRule> yogaPictures();           // the yoga poses and their buttons
 std::span<const PictureRule> characterPartPictures();  // care and dress-up body and faces
 std::span<const PictureRule> particlePictures();
 std::span<const PictureRule> sportsPictures();  // the four sports games

@@ -1,7 +1,9 @@
 // The front view: legs, body with belly, clothes, arms (behind or in front of the head), head.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "character.h"
 #include "kit/cairo_handles.h"
@@ -18,6 +20,15 @@ const Colour kEarInside = hex("#ff9fcf");
 
 constexpr Point kHeadCentre = {0, -262};
 constexpr double kUpperArm = 70, kForearm = 66, kThigh = 56, kShin = 50;
+
+// Where the limbs start: the shoulders in the upper body's frame, the hips in the legs' frame.
+Point armRoot(int side) {
+    return {side * 56.0, -150};
+}
+
+Point legRoot(int side) {
+    return {side * 36.0, -4};
+}
 
 void bodyPath(cairo_t* c) {
     cairo_move_to(c, 0, -178);
@@ -46,7 +57,7 @@ void shortsPath(cairo_t* c) {
 }
 
 void arm(cairo_t* cr, const Character& ch, int side, double shoulder, double elbow) {
-    const Point root{side * 56.0, -150};
+    const Point root = armRoot(side);
     const Point joint = along(root, shoulder, kUpperArm, side);
     const Point end = along(joint, shoulder + elbow, kForearm, side);
     if (ch.parts & kArms) {
@@ -60,8 +71,8 @@ void arm(cairo_t* cr, const Character& ch, int side, double shoulder, double elb
     }
 }
 
-void leg(cairo_t* cr, const Character& ch, int side, double hip, double knee) {
-    const Point root{side * 36.0, -4};
+void leg(cairo_t* cr, const Character& ch, int side, double hip, double knee, double footTilt) {
+    const Point root = legRoot(side);
     const Point joint = along(root, hip, kThigh, side);
     const Point end = along(joint, hip + knee, kShin, side);
     if (ch.parts & kLegs) {
@@ -71,7 +82,7 @@ void leg(cairo_t* cr, const Character& ch, int side, double hip, double knee) {
         limb(cr, {root, along(root, hip, 40, side)}, 52, *ch.outfit.shorts);
     }
     if (ch.parts & kShoes) {
-        shoe(cr, end, side, -side * (hip + knee) * 0.5, ch.outfit.shoes);
+        shoe(cr, end, side, -side * (hip + knee) * footTilt, ch.outfit.shoes);
     }
 }
 
@@ -161,7 +172,77 @@ Pose blend(const Pose& a, const Pose& b, double t) {
             at(a.lean, b.lean),
             at(a.headTilt, b.headTilt),
             at(a.crouch, b.crouch),
-            at(a.lift, b.lift)};
+            at(a.lift, b.lift),
+            at(a.footTilt, b.footTilt),
+            t < 0.5 ? a.legsInFront : b.legsInFront};
+}
+
+namespace {
+
+// The frame the legs are drawn in (the crouch and lift move it) and the frame of the upper body
+// (turned by the lean about the hips), as offsets and turns of points in them.
+Point legFrame(const Pose& p, Point at) {
+    return {at.x, at.y + p.crouch - p.lift};
+}
+
+Point upperFrame(const Pose& p, Point at) {
+    const double a = p.lean * kPi / 180;
+    return legFrame(
+        p, {at.x * std::cos(a) - at.y * std::sin(a), at.x * std::sin(a) + at.y * std::cos(a)});
+}
+
+Point fromUpperFrame(const Pose& p, Point at) {
+    const Point legs{at.x, at.y - p.crouch + p.lift};
+    const double a = -p.lean * kPi / 180;
+    return {legs.x * std::cos(a) - legs.y * std::sin(a),
+            legs.x * std::sin(a) + legs.y * std::cos(a)};
+}
+
+}  // namespace
+
+FrontJoints frontJoints(const Pose& p) {
+    FrontJoints j;
+    const auto armJoints = [&](int side, double shoulder, double elbow, Point& root, Point& at,
+                               Point& hand) {
+        const Point joint = along(armRoot(side), shoulder, kUpperArm, side);
+        root = upperFrame(p, armRoot(side));
+        at = upperFrame(p, joint);
+        hand = upperFrame(p, along(joint, shoulder + elbow, kForearm, side));
+    };
+    armJoints(-1, p.leftShoulder, p.leftElbow, j.leftShoulder, j.leftElbow, j.leftHand);
+    armJoints(1, p.rightShoulder, p.rightElbow, j.rightShoulder, j.rightElbow, j.rightHand);
+    const auto legJoints = [&](int side, double hip, double knee, Point& at, Point& ankle) {
+        const Point joint = along(legRoot(side), hip, kThigh, side);
+        at = legFrame(p, joint);
+        ankle = legFrame(p, along(joint, hip + knee, kShin, side));
+    };
+    legJoints(-1, p.leftHip, p.leftKnee, j.leftKnee, j.leftAnkle);
+    legJoints(1, p.rightHip, p.rightKnee, j.rightKnee, j.rightAnkle);
+    const double tilt = p.headTilt * kPi / 180;
+    j.head = upperFrame(
+        p, {kHeadCentre.x + 90 * std::sin(tilt), kHeadCentre.y + 90 - 90 * std::cos(tilt)});
+    return j;
+}
+
+void reach(Pose& p, FrontLimb limb, Point target, int bend) {
+    const bool arm = limb == FrontLimb::LeftArm || limb == FrontLimb::RightArm;
+    const int side = limb == FrontLimb::LeftArm || limb == FrontLimb::LeftLeg ? -1 : 1;
+    const Point local =
+        arm ? fromUpperFrame(p, target) : Point{target.x, target.y - p.crouch + p.lift};
+    const Point root = arm ? armRoot(side) : legRoot(side);
+    // The angles are mirrored on the left: 90 points out to either side.
+    const TwoBones angles = solveTwoBones({side * (local.x - root.x), local.y - root.y},
+                                          arm ? kUpperArm : kThigh, arm ? kForearm : kShin, bend);
+    // The pose's two angles of each limb, in the order of FrontLimb.
+    static constexpr std::array<std::pair<double Pose::*, double Pose::*>, 4> kAngles{{
+        {&Pose::leftShoulder, &Pose::leftElbow},
+        {&Pose::rightShoulder, &Pose::rightElbow},
+        {&Pose::leftHip, &Pose::leftKnee},
+        {&Pose::rightHip, &Pose::rightKnee},
+    }};
+    const auto [first, second] = kAngles[static_cast<std::size_t>(limb)];
+    p.*first = angles.root;
+    p.*second = angles.middle;
 }
 
 void drawHead(cairo_t* cr, Studio& studio, const Character& ch, Point centre, double scale) {
@@ -216,18 +297,26 @@ void drawFront(cairo_t* cr, Studio& studio, const Character& ch, Point hips, dou
     // Crouching sinks the body; the feet stay where they were by bending the knees the pose
     // gives, so the crouch only moves what is above the hips.
     cairo_translate(cr, 0, p.crouch);
-    leg(cr, ch, -1, p.leftHip, p.leftKnee);
-    leg(cr, ch, 1, p.rightHip, p.rightKnee);
+    const auto legs = [&] {
+        leg(cr, ch, -1, p.leftHip, p.leftKnee, p.footTilt);
+        leg(cr, ch, 1, p.rightHip, p.rightKnee, p.footTilt);
+    };
+    if (!p.legsInFront) {
+        legs();
+    }
     const bool armsOverHead = std::max(p.leftShoulder, p.rightShoulder) > 100;
     {
         SavedState upper(cr);
         cairo_rotate(cr, p.lean * kPi / 180);
+        torso(cr, ch);
+        if (p.legsInFront) {
+            SavedState unturned(cr);
+            cairo_rotate(cr, -p.lean * kPi / 180);
+            legs();
+        }
         if (!armsOverHead) {
-            torso(cr, ch);
             arm(cr, ch, -1, p.leftShoulder, p.leftElbow);
             arm(cr, ch, 1, p.rightShoulder, p.rightElbow);
-        } else {
-            torso(cr, ch);
         }
         SavedState head(cr);
         cairo_translate(cr, kHeadCentre.x, kHeadCentre.y + 90);

@@ -5,7 +5,11 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 11> kFamilies{{
+    static const std::array<PictureFamily, 15> kFamilies{{
+        {"care stage", careStagePictures()},
+        {"feeding", feedingPictures()},
+        {"juice", juicePictures()},
+        {"medicine", medicinePictures()},
         {"title", titlePictures()},
         {"chrome", chromePictures()},
         {"choosers", chooserPictures()},

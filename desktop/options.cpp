@@ -68,7 +68,7 @@ std::filesystem::path defaultWritableDir(const Environment& env) {
 std::string usage() {
     return "usage:\n"
            "  tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]\n"
-           "            [--tracking-id ID] [--writable DIR]\n"
+           "            [--tracking-id ID] [--writable DIR] [--verbose]\n"
            "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
            "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes "
            "FILE]\n"
@@ -77,7 +77,8 @@ std::string usage() {
            "  tumblekin --scene-bench [--frames F] [--scale 1|2]\n"
            "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
            "  (window, headless and monkey: --scale 1|2, the pictures at 1x or 2x)\n"
-           "  tumblekin --check-assets DIR\n";
+           "  tumblekin --check-assets DIR\n"
+           "  tumblekin --help\n";
 }
 
 std::string helpText() {
@@ -123,6 +124,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
         }
         if (flag == "--scene-bench") {
             sceneBench = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            o.verbose = true;
             continue;
         }
         static const std::set<std::string> kTakesValue = {

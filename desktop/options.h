@@ -2,7 +2,7 @@
 // The command line of the `tumblekin` program.
 //
 //   tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]
-//             [--tracking-id ID] [--writable DIR]                    the game in a window
+//             [--tracking-id ID] [--writable DIR] [--verbose]        the game in a window
 //   tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [the options above]
 //   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes FILE]
 //                                                                     a seeded random player
@@ -12,6 +12,9 @@
 //   the first three with --scale 1|2: the pictures at 1x or 2x (a headless surface of
 //   2048 x 1536 at 2x); by default the window picks from its size, headless runs take 1x
 //   tumblekin --check-assets DIR                                      check an asset folder
+//   tumblekin --help                                                  the lines above
+// The window's terminal shows warnings only; --verbose adds the game's debug lines, the host's
+// calls and what the sound drivers say.
 
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +54,7 @@ struct Options {
     std::filesystem::path checkAssetsDir;
     RendererKind renderer = RendererKind::Sdl;
     std::optional<int> scale;  // the picture scale, 1 or 2; unset: the host picks
+    bool verbose = false;      // the window's terminal shows everything, not only warnings
 };
 
 // What the options read from the environment.

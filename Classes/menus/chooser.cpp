@@ -139,7 +139,7 @@ void Chooser::runOperation(const ChooserButton& row, MenuItem* item) {
 
 void Chooser::open(const Destination& destination) {
     if (destination.make == nullptr) {
-        log("scene not built yet: %s", destination.scene);
+        warn("scene not built yet: %s", destination.scene);
         return;
     }
     director().replaceScene(destination.make());

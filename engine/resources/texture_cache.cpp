@@ -98,7 +98,7 @@ std::shared_ptr<Texture> TextureCache::loadScaled(const std::string& name) {
 void TextureCache::reportFallback(const std::string& name, const std::string& reason) {
     if (!reportedFallbacks_.insert(name).second)
         return;
-    log("texture: '%s' shows at 1x (its %dx picture: %s)", name.c_str(), scale_, reason.c_str());
+    warn("texture: '%s' shows at 1x (its %dx picture: %s)", name.c_str(), scale_, reason.c_str());
 }
 
 std::shared_ptr<Texture> TextureCache::addEncoded(const std::string& key,
@@ -188,7 +188,7 @@ void TextureCache::reportBroken(const std::string& name, const std::string& reas
     // One line per name, however often the game asks for it.
     if (!reportedMissing_.insert(name).second)
         return;
-    log("texture: cannot load '%s': %s", name.c_str(), reason.c_str());
+    warn("texture: cannot load '%s': %s", name.c_str(), reason.c_str());
 }
 
 }  // namespace engine

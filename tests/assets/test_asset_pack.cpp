@@ -16,6 +16,7 @@
 #include "asset_check.h"
 #include "manifest.h"
 #include "particle_presets.h"
+#include "picture_maker.h"
 #include "pictures/registry.h"
 #include "run_program.h"
 #include "sound_pack.h"
@@ -219,9 +220,6 @@ std::string oneOfEachDrawing() {
         if (entry.kind == AssetKind::Image) {
             const auto match = pack::findPicture(entry.name, pack::pictureFamilies());
             key = match ? std::string(match->rule->pattern) : entry.name;
-            if (match && match->family->temporary) {  // the fallback draws by style
-                key += "/" + std::string(hintStyle(entry));
-            }
         }
         if (!seen.insert(key).second) {
             continue;
@@ -303,7 +301,76 @@ TEST(Generator, ReportsAFontItDoesNotKnowAndWritesTheRest) {
     EXPECT_EQ(readFile(work.path() / "out" / "menu_home.png").substr(1, 3), "PNG");
 }
 
+// How much of a painted picture is covered (0..1), by alpha.
+double coverage(cairo_surface_t* image) {
+    cairo_surface_flush(image);
+    const int width = cairo_image_surface_get_width(image);
+    const int height = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    double sum = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            sum += (row[x] >> 24) / 255.0;
+        }
+    }
+    return sum / (static_cast<double>(width) * height);
+}
+
+// A sharper pack is the same drawing at another scale: every drawing, painted at scale 2, is
+// twice the size and covers the same share of its canvas (a drawing that counted pixels as
+// points would not).
+TEST(PictureRegistry, EveryDrawingFollowsTheScale) {
+    pack::Studio studio(pack::ArtFolder{TUMBLEKIN_ART_DIR});
+    std::set<const pack::PictureRule*> seen;
+    for (const ManifestEntry& entry : gameManifest().entries) {
+        const auto match = entry.kind == AssetKind::Image
+                               ? pack::findPicture(entry.name, pack::pictureFamilies())
+                               : std::nullopt;
+        if (!match || !seen.insert(match->rule).second) {
+            continue;
+        }
+        const auto one = pack::paintPicture(studio, entry, 1, pack::pictureFamilies());
+        const auto two = pack::paintPicture(studio, entry, 2, pack::pictureFamilies());
+        ASSERT_TRUE(one.image && two.image) << entry.name << ": " << one.problem << two.problem;
+        EXPECT_EQ(cairo_image_surface_get_width(two.image.get()), 2 * entry.width) << entry.name;
+        EXPECT_EQ(cairo_image_surface_get_height(two.image.get()), 2 * entry.height) << entry.name;
+        EXPECT_NEAR(coverage(two.image.get()), coverage(one.image.get()), 0.03) << entry.name;
+    }
+    EXPECT_GT(seen.size(), 20u);
+}
+
 // Which drawing paints which file: '#' takes a number, '*' any text, the first rule wins.
+// Every picture the game loads has a drawing of its own family: a row added to the manifest
+// without one is named here instead of failing the pack's build.
+TEST(PictureRegistry, EveryImageOfTheManifestHasADrawing) {
+    for (const ManifestEntry& entry : gameManifest().entries) {
+        if (entry.kind == AssetKind::Image) {
+            EXPECT_TRUE(pack::findPicture(entry.name, pack::pictureFamilies())) << entry.name;
+        }
+    }
+}
+
+// ...and every rule of the registry draws some picture: a rule that an earlier family's rule
+// shadows is dead code that a painter would edit in vain.
+TEST(PictureRegistry, EveryRuleDrawsAPictureOfTheManifest) {
+    std::set<const pack::PictureRule*> used;
+    for (const ManifestEntry& entry : gameManifest().entries) {
+        if (entry.kind != AssetKind::Image) {
+            continue;
+        }
+        if (const auto match = pack::findPicture(entry.name, pack::pictureFamilies())) {
+            used.insert(match->rule);
+        }
+    }
+    for (const pack::PictureFamily& family : pack::pictureFamilies()) {
+        for (const pack::PictureRule& rule : family.rules) {
+            EXPECT_TRUE(used.contains(&rule)) << family.name << ": " << rule.pattern;
+        }
+    }
+}
+
 TEST(PictureRegistry, PatternsMatchNamesAndTakeTheirNumbers) {
     const struct {
         const char* pattern;

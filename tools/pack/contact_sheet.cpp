@@ -18,11 +18,20 @@ constexpr double kLabel = 22;  // the caption under each picture
 constexpr double kGap = 16;
 constexpr double kSheetWidth = 1800;
 
-std::string fileStem(std::string text) {
+// A short file name from a heading: "Sports: tennis" gives "sports-tennis".
+std::string fileStem(const std::string& text) {
+    constexpr std::size_t kLongest = 40;
     std::string out;
     for (const char c : text) {
-        out +=
-            std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '-';
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            out += static_cast<char>(std::tolower(c));
+        } else if (!out.empty() && out.back() != '-') {
+            out += '-';
+        }
+    }
+    out = out.substr(0, kLongest);
+    while (!out.empty() && out.back() == '-') {
+        out.pop_back();
     }
     return out;
 }

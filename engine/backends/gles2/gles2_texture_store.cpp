@@ -76,7 +76,7 @@ GLuint Gles2TextureStore::decode(const Texture& texture) {
 
 void Gles2TextureStore::report(const Texture& texture, const std::string& why) {
     if (reported_.insert(texture.name).second)
-        log("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
+        warn("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
 }
 
 }  // namespace engine::gles2

@@ -7,6 +7,7 @@
 
 #include "cairo_handles.h"
 #include "colour.h"
+#include "device.h"
 #include "paint.h"
 
 namespace tumblekin::pack {
@@ -67,23 +68,13 @@ struct Raster {
 
 Raster rasterise(cairo_t* cr, EmojiBook& book, std::string_view name, Point centre, double size,
                  double pad) {
-    double corners[4][2] = {{centre.x - size / 2 - pad, centre.y - size / 2 - pad},
-                            {centre.x + size / 2 + pad, centre.y - size / 2 - pad},
-                            {centre.x - size / 2 - pad, centre.y + size / 2 + pad},
-                            {centre.x + size / 2 + pad, centre.y + size / 2 + pad}};
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (auto& corner : corners) {
-        cairo_user_to_device(cr, &corner[0], &corner[1]);
-        left = std::min(left, corner[0]);
-        top = std::min(top, corner[1]);
-        right = std::max(right, corner[0]);
-        bottom = std::max(bottom, corner[1]);
-    }
+    const Rect bounds = deviceBounds(
+        cr, {centre.x - size / 2 - pad, centre.y - size / 2 - pad, size + 2 * pad, size + 2 * pad});
     Raster raster;
-    raster.left = static_cast<int>(std::floor(left));
-    raster.top = static_cast<int>(std::floor(top));
-    const int width = static_cast<int>(std::ceil(right)) - raster.left;
-    const int height = static_cast<int>(std::ceil(bottom)) - raster.top;
+    raster.left = static_cast<int>(std::floor(bounds.x));
+    raster.top = static_cast<int>(std::floor(bounds.y));
+    const int width = static_cast<int>(std::ceil(bounds.right())) - raster.left;
+    const int height = static_cast<int>(std::ceil(bounds.bottom())) - raster.top;
     ImageCanvas canvas(std::max(1, width), std::max(1, height));
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
@@ -94,12 +85,6 @@ Raster rasterise(cairo_t* cr, EmojiBook& book, std::string_view name, Point cent
     cairo_surface_flush(canvas.image());
     raster.image.reset(cairo_surface_reference(canvas.image()));
     return raster;
-}
-
-double deviceScale(cairo_t* cr) {
-    double x = 1, y = 0;
-    cairo_user_to_device_distance(cr, &x, &y);
-    return std::hypot(x, y);
 }
 
 // Paints `colour` through the raster's alpha, moved by (dx, dy) device pixels.

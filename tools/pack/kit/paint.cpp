@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "cairo_handles.h"
+#include "device.h"
 
 namespace tumblekin::pack {
 
@@ -137,9 +138,7 @@ void silhouetteShadow(cairo_t* cr, const std::function<void(cairo_t*)>& draw,
     SavedState state(cr);
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
-    double scaleX = 1, scaleY = 0;
-    cairo_user_to_device_distance(cr, &scaleX, &scaleY);
-    const double scale = std::hypot(scaleX, scaleY);
+    const double scale = deviceScale(cr);
     cairo_identity_matrix(cr);
     double left, top, right, bottom;
     cairo_clip_extents(cr, &left, &top, &right, &bottom);
@@ -173,19 +172,10 @@ void dropShadow(cairo_t* cr, const PathFn& path, const Shadow& shadow) {
     cairo_new_path(cr);
     // The silhouette is drawn and blurred in device pixels, so that a pack drawn at another
     // scale gets the same soft edge.
-    double scaleX = 1, scaleY = 0;
-    cairo_user_to_device_distance(cr, &scaleX, &scaleY);
-    const double scale = std::hypot(scaleX, scaleY);
+    const double scale = deviceScale(cr);
     const int blur = std::max(1, static_cast<int>(std::lround(shadow.blur * scale / 2)));
-    double corners[4][2] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (auto& corner : corners) {
-        cairo_user_to_device(cr, &corner[0], &corner[1]);
-        left = std::min(left, corner[0]);
-        top = std::min(top, corner[1]);
-        right = std::max(right, corner[0]);
-        bottom = std::max(bottom, corner[1]);
-    }
+    const Rect bounds = deviceBounds(cr, {x1, y1, x2 - x1, y2 - y1});
+    const double left = bounds.x, top = bounds.y, right = bounds.right(), bottom = bounds.bottom();
     cairo_matrix_t matrix;
     cairo_get_matrix(cr, &matrix);
     cairo_identity_matrix(cr);

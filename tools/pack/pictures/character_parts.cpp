@@ -13,20 +13,23 @@ namespace tumblekin::pack {
 namespace {
 
 // Where the head's centre is in the face picture, and the hips in the body picture (both at
-// scale 1): the head sits a little low in its picture so that it reaches down over the body's
-// top edge.
+// scale 1). The head sits as low in its picture as it fits (its chin ends 363 from the screen's
+// top); the body's picture starts at 364, so the shoulders start at its top edge and a neck
+// reaches up under the chin.
 constexpr Point kHeadInFace{130, 150};
-constexpr Point kHipsInBody{167, 153};
-// The body shadow's picture lies 276 left of and 92 above the body's on screen; the shadow
-// falls 30 to the left (the window's light comes from the right).
-constexpr Point kHipsInBodyShadow{167 + 106 - 30, 153 + 102 + 10};
+constexpr Point kHipsInBody{167, 182};
+// The body shadow's picture lies 106 left of and 102 above the body's on screen; the shadow
+// falls just 10 to the left and 6 down: the care scenes stand the character before an open
+// sky, where a shadow thrown farther would float in the air as a grey blob.
+constexpr Point kHipsInBodyShadow{kHipsInBody.x + 106 - 10, kHipsInBody.y + 102 + 6};
 
 rig::Character careCharacter() {
     rig::Character character;
     character.outfit.shirt = palette::blue;
     character.outfit.stripes = true;
-    character.pose.leftShoulder = character.pose.rightShoulder = 34;
-    character.pose.leftElbow = character.pose.rightElbow = 62;
+    // Arms a little open, hands inside the picture's width.
+    character.pose.leftShoulder = character.pose.rightShoulder = 18;
+    character.pose.leftElbow = character.pose.rightElbow = 40;
     return character;
 }
 
@@ -61,16 +64,14 @@ void careFace(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     }
 }
 
-// Blink frames 1 to 5: open, half, shut, half, open (the scene plays 1..5..1).
 void careEyes(cairo_t* cr, Studio&, const PictureRequest& request) {
-    const double blink[] = {0, 0.5, 1, 0.5, 0.1};
     rig::Face face;
     face.features = false;
-    face.blink = blink[std::clamp(request.number(), 1, 5) - 1];
+    face.blink = rig::blinkOfFrame(request.number());
     rig::drawFace(cr, face, careCharacter().skin, kHeadInFace, 1);
 }
 
-void faceShadow(cairo_t* cr, Studio& studio, const PictureRequest&) {
+void faceShadow(cairo_t* cr, Studio&, const PictureRequest&) {
     dropShadow(cr,
                [&](cairo_t* c) {
                    cairo_save(c);
@@ -82,11 +83,11 @@ void faceShadow(cairo_t* cr, Studio& studio, const PictureRequest&) {
                    cairo_restore(c);
                },
                {{0, 0}, 8, 0.25});
-    (void)studio;
 }
 
 void careBody(cairo_t* cr, Studio& studio, const PictureRequest&) {
     rig::Character character = careCharacter();
+    rig::drawNeck(cr, character, kHipsInBody, 1);
     character.parts = rig::kAllParts & ~(rig::kHead | rig::kFace | rig::kHair | rig::kGlasses);
     rig::drawFront(cr, studio, character, kHipsInBody, 1);
 }

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "families.h"
+#include "kit/arrows.h"
 #include "kit/cairo_handles.h"
 #include "kit/emoji.h"
 #include "kit/paint.h"
@@ -17,8 +18,6 @@
 
 namespace tumblekin::pack {
 namespace {
-
-constexpr double kPi = std::numbers::pi;
 
 void playground(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     meadow(cr, studio, request.box());
@@ -173,19 +172,11 @@ void foodButton(cairo_t* cr, Studio& studio, const PictureRequest& request) {
           {32, palette::white, darker(juices ? palette::orange : palette::blue, 0.6), 7});
 }
 
-// ----- Workout thumbnails: the character doing each workout, the trained part glowing.
-
-struct WorkoutThumb {
-    int number;
-    Colour card;
-    rig::Pose pose;
-    rig::Expression face;
-    Point glow;  // where the trained body part is, in rig units from the hips
-    double glowSize;
-};
+// ----- Workout thumbnails: the character doing each workout, the trained part glowing, white
+// arrows for the movement.
 
 rig::Pose pose(double ls, double le, double rs, double re, double lh = 6, double lk = 0,
-               double rh = 6, double rk = 0, double crouch = 0, double head = 0) {
+               double rh = 6, double rk = 0, double crouch = 0, double head = 0, double lift = 0) {
     rig::Pose p;
     p.leftShoulder = ls;
     p.leftElbow = le;
@@ -197,68 +188,121 @@ rig::Pose pose(double ls, double le, double rs, double re, double lh = 6, double
     p.rightKnee = rk;
     p.crouch = crouch;
     p.headTilt = head;
+    p.lift = lift;
     return p;
 }
 
+// Arrows in rig units from the hips: straight from a to b, or curved round a (b.x = radius,
+// b.y unused) from `from` to `to` degrees.
+struct Motion {
+    bool curved;
+    Point a, b;
+    double from = 0, to = 0;
+};
+
+struct WorkoutThumb {
+    Colour card;
+    rig::Pose pose;
+    Point glow;  // the trained part, rig units from the hips
+    double glowSize;
+    std::array<Motion, 2> motions;
+    int motionCount;
+};
+
 // clang-format off
 const std::array<WorkoutThumb, 7> kWorkouts{{
-    {1, palette::coral,  pose(80, 10, 80, 10, 60, -110, 60, -110, 50), rig::Expression::Happy, {0, 40}, 90},     // squat
-    {2, palette::orange, pose(20, 10, 20, 10, 4, 0, 4, 0, -16),        rig::Expression::Happy, {0, 110}, 70},    // tiptoes
-    {3, palette::red,    pose(150, 20, 40, 60, 40, -70, -4, 0),        rig::Expression::Happy, {0, -80}, 110},   // running
-    {4, palette::blue,   pose(90, 0, 90, 0),                           rig::Expression::Happy, {0, -130}, 80},   // arms wide
-    {5, palette::purple, pose(95, 100, 95, 100),                       rig::Expression::Happy, {0, -150}, 120},  // biceps
-    {6, palette::teal,   pose(40, 70, 40, 70),                         rig::Expression::Happy, {0, -120}, 110},  // wrists
-    {7, palette::pink,   pose(14, 8, 14, 8, 6, 0, 6, 0, 0, 22),        rig::Expression::Happy, {0, -200}, 70},   // neck tilt
+    // 1 upper leg: a squat, up and down
+    {palette::coral,  pose(80, 10, 80, 10, 60, -110, 60, -110, 50), {0, 40}, 110,
+     {{{false, {190, -60}, {190, 60}}, {false, {-190, 60}, {-190, -60}}}}, 2},
+    // 2 lower leg: up on the toes
+    {palette::orange, pose(20, 10, 20, 10, 4, 0, 4, 0, 0, 0, 26), {0, 100}, 90,
+     {{{false, {-120, 160}, {-120, 40}}, {false, {120, 160}, {120, 40}}}}, 2},
+    // 3 cardio: a star jump
+    {palette::red,    pose(150, 10, 150, 10, 28, 0, 28, 0, 0, 0, 20), {0, -120}, 120,
+     {{{false, {-150, -330}, {-190, -390}}, {}}}, 1},
+    // 4 chest: arms wide and together
+    {palette::blue,   pose(90, 0, 90, 0), {0, -120}, 100,
+     {{{true, {0, -140}, {170, 0}, 200, 250}, {true, {0, -140}, {170, 0}, -20, -70}}}, 2},
+    // 5 upper arm: curls
+    {palette::purple, pose(92, 110, 92, 110), {0, -150}, 140,
+     {{{true, {-130, -150}, {60, 0}, 60, -60}, {true, {130, -150}, {60, 0}, 120, 240}}}, 2},
+    // 6 lower arm: wrist circles
+    {palette::teal,   pose(40, 70, 40, 70), {0, -110}, 130,
+     {{{true, {-150, -120}, {36, 0}, 0, 300}, {true, {150, -120}, {36, 0}, 180, 480}}}, 2},
+    // 7 neck: the head tilts
+    {palette::pink,   pose(14, 8, 14, 8, 6, 0, 6, 0, 0, 18), {0, -190}, 80,
+     {{{true, {0, -262}, {150, 0}, 235, 305}, {}}}, 1},
 }};
 // clang-format on
 
+void drawMotion(cairo_t* cr, const Motion& m, Point hips, double scale) {
+    const auto at = [&](Point p) { return Point{hips.x + p.x * scale, hips.y + p.y * scale}; };
+    const ArrowStyle style{5.5};
+    if (m.curved) {
+        curvedArrow(cr, at(m.a), m.b.x * scale, m.from, m.to, style);
+    } else {
+        straightArrow(cr, at(m.a), at(m.b), style);
+    }
+}
+
+void glowAt(cairo_t* cr, Point at, double radius) {
+    const PatternHandle halo(cairo_pattern_create_radial(at.x, at.y, 0, at.x, at.y, radius));
+    cairo_pattern_add_color_stop_rgba(halo.get(), 0, 1, 1, 0.55, 0.95);
+    cairo_pattern_add_color_stop_rgba(halo.get(), 1, 1, 1, 0.55, 0);
+    cairo_new_path(cr);
+    circle(cr, at, radius);
+    cairo_set_source(cr, halo.get());
+    cairo_fill(cr);
+}
+
+void absThumbnail(cairo_t* cr, Studio& studio, Rect face) {
+    rig::SideCharacter side;
+    side.outfit.shirt = palette::yellow;
+    side.outfit.shorts = palette::blue;
+    side.face.expression = rig::Expression::Happy;
+    side.pose.torso = -55;
+    side.pose.nearHip = side.pose.farHip = 145;
+    side.pose.nearKnee = side.pose.farKnee = -110;
+    side.pose.nearShoulder = side.pose.farShoulder = -160;
+    side.pose.nearElbow = side.pose.farElbow = -70;
+    const double scale = 0.2;
+    const Point hips{face.centreX() + 26, face.bottom() - 30};
+    glowAt(cr, {hips.x - 10, hips.y - 20}, 32);
+    rig::drawSide(cr, studio, side, hips, scale);
+    curvedArrow(cr, hips, 72, 196, 240, {5.5});
+}
+
 void workoutThumbnail(cairo_t* cr, Studio& studio, const PictureRequest& request) {
-    const int number = request.numbers.empty() ? 1 : request.numbers.back();
+    const int number = std::clamp(request.numbers.empty() ? 1 : request.numbers.back(), 1, 8);
     const Rect box = request.box();
-    const Colour card = number == 8 ? palette::green : kWorkouts[std::min(number, 7) - 1].card;
+    const Colour card = number == 8 ? palette::green : kWorkouts[number - 1].card;
     const Rect face = candyButton(cr, box, card, {24, 8});
     SavedState state(cr);
     clipTo(cr, [&](cairo_t* c) { roundedRect(c, face.inset(4), 20); });
     cairo_new_path(cr);
     circle(cr, {face.centreX(), face.centreY() + 6}, face.width * 0.44);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
     cairo_fill(cr);
     if (number == 8) {
-        // Abs: a crunch, seen from the side.
-        rig::SideCharacter side;
-        side.outfit.shirt = palette::yellow;
-        side.outfit.shorts = palette::blue;
-        side.face.expression = rig::Expression::Happy;
-        side.pose.torso = -45;
-        side.pose.nearHip = side.pose.farHip = 150;
-        side.pose.nearKnee = side.pose.farKnee = -120;
-        side.pose.nearShoulder = side.pose.farShoulder = 120;
-        side.pose.nearElbow = side.pose.farElbow = 60;
-        rig::drawSide(cr, studio, side, {face.centreX() + 6, face.bottom() - 34}, 0.2);
+        absThumbnail(cr, studio, face);
         return;
     }
     const WorkoutThumb& row = kWorkouts[static_cast<std::size_t>(number - 1)];
     rig::Character character;
     character.pose = row.pose;
-    character.face.expression = row.face;
+    character.face.expression = rig::Expression::Happy;
     character.outfit.shirt = palette::yellow;
     character.outfit.shorts = palette::blue;
-    const double scale = 0.235;
-    const Point hips{face.centreX(), face.bottom() - 40};
-    {
-        // The trained part glows behind the character.
-        const Point glow{hips.x + row.glow.x * scale, hips.y + row.glow.y * scale};
-        const PatternHandle halo(
-            cairo_pattern_create_radial(glow.x, glow.y, 0, glow.x, glow.y, row.glowSize * scale));
-        cairo_pattern_add_color_stop_rgba(halo.get(), 0, 1, 1, 0.6, 0.95);
-        cairo_pattern_add_color_stop_rgba(halo.get(), 1, 1, 1, 0.6, 0);
-        cairo_new_path(cr);
-        circle(cr, glow, row.glowSize * scale);
-        cairo_set_source(cr, halo.get());
-        cairo_fill(cr);
-    }
+    const double scale = 0.225;
+    const Point hips{face.centreX(), face.bottom() - 38 - row.pose.lift * scale * 0};
+    glowAt(cr, {hips.x + row.glow.x * scale, hips.y + row.glow.y * scale}, row.glowSize * scale);
     rig::drawFront(cr, studio, character, hips, scale);
-    (void)kPi;
+    for (int i = 0; i < row.motionCount; ++i) {
+        drawMotion(cr, row.motions[static_cast<std::size_t>(i)], hips, scale);
+    }
+    if (number == 3) {
+        sticker(cr, studio.emoji, "red-heart", {face.right() - 24, face.y + 22}, 26, {3, false});
+    }
 }
 
 constexpr std::array<PictureRule, 17> kRules{{

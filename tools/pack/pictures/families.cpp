@@ -5,17 +5,24 @@
 namespace tumblekin::pack {
 
 std::span<const PictureFamily> pictureFamilies() {
-    static const std::array<PictureFamily, 9> kFamilies{{
+    // The size follows the rows, so adding a family is one line.
+    static const auto kFamilies = std::to_array<PictureFamily>({
+        {"care stage", careStagePictures()},
+        {"feeding", feedingPictures()},
+        {"juice", juicePictures()},
+        {"medicine", medicinePictures()},
         {"title", titlePictures()},
         {"chrome", chromePictures()},
         {"choosers", chooserPictures()},
         {"results", resultPictures()},
         {"workout shared", workoutSharedPictures()},
+        {"workouts", workoutPictures()},
+        {"yoga", yogaPictures()},
         {"character parts", characterPartPictures()},
+        {"dress-up", dressupPictures()},
         {"particles", particlePictures()},
         {"sports", sportsPictures()},
-        {"fallback", fallbackPictures(), true},
-    }};
+    });
     return kFamilies;
 }
 

@@ -41,16 +41,16 @@ void splashPicture(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     character.face.expression = rig::Expression::Happy;
     character.outfit.shirt = palette::yellow;
     character.outfit.shorts = palette::blue;
-    character.pose.leftShoulder = character.pose.rightShoulder = 150;
-    character.pose.leftElbow = character.pose.rightElbow = 20;
+    character.pose.leftShoulder = character.pose.rightShoulder = 135;
+    character.pose.leftElbow = character.pose.rightElbow = -25;
     character.pose.leftHip = character.pose.rightHip = 14;
     rig::drawFront(cr, studio, character, {centre.x, box.height * 0.58}, 0.62);
     const struct {
         double x, y, size;
         const char* name;
-    } kThings[] = {{0.18, 0.25, 90, "red-apple"},  {0.82, 0.24, 90, "soccer-ball"},
-                   {0.12, 0.6, 80, "carrot"},      {0.88, 0.6, 84, "basketball"},
-                   {0.3, 0.1, 50, "glowing-star"}, {0.7, 0.12, 56, "red-heart"}};
+    } kThings[] = {{0.18, 0.25, 90, "red-apple"}, {0.82, 0.24, 90, "soccer-ball"},
+                   {0.12, 0.6, 80, "carrot"},     {0.88, 0.6, 84, "basketball"},
+                   {0.3, 0.1, 50, "star"},        {0.7, 0.12, 56, "red-heart"}};
     for (const auto& thing : kThings) {
         sticker(cr, studio.emoji, thing.name, {box.width * thing.x, box.height * thing.y},
                 thing.size);
@@ -78,18 +78,16 @@ void gameTitle(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     const Colour colours[] = {palette::coral,  palette::orange, palette::yellow,
                               palette::green,  palette::teal,   palette::blue,
                               palette::purple, palette::pink,   palette::red};
-    const double size = 118;
-    double x = box.width * 0.5 - labelWidth(cr, studio.font, word, size) / 2 + 40;
+    const double size = 104;
+    double x = box.width * 0.5 - labelWidth(cr, studio.font, word, size) / 2 + 8;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const std::string letter(1, word[i]);
         const double width = labelWidth(cr, studio.font, letter, size);
         const double lift = (i % 2 == 0 ? -8 : 6);
-        label(cr, studio.font, letter, {x + width / 2, 86 + lift},
+        label(cr, studio.font, letter, {x + width / 2, 96 + lift},
               {size, colours[i], hex("#5a2a4a"), 16, Align::Centre});
-        x += width - 2;
+        x += width - 4;
     }
-    label(cr, studio.font, "play  move  grow", {box.width * 0.62, 178},
-          {30, palette::white, hex("#5a2a4a"), 8, Align::Centre});
     sticker(cr, studio.emoji, "sparkles", {box.width - 36, 36}, 52);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "families.h"
+#include "kit/arrows.h"
 #include "kit/cairo_handles.h"
 #include "kit/emoji.h"
 #include "kit/paint.h"
@@ -114,33 +115,24 @@ void meterMarker(cairo_t* cr, Studio&, const PictureRequest& request) {
 }
 
 void tiredPopup(cairo_t* cr, Studio& studio, const PictureRequest& request) {
+    // Shown at half size: few, big, bold things.
     const Rect box = request.box();
     const Rect paper = panel(cr, box, {palette::orange, hex("#fffaf0"), 44, 16, false, true});
-    const double cy = paper.centreY();
+    const double cy = paper.centreY() + 4;
     rig::Character tired;
     tired.face.expression = rig::Expression::Exhausted;
-    rig::drawHead(cr, studio, tired, {paper.x + 78, cy + 8}, 0.42);
-    // The arrow to the food.
+    rig::drawHead(cr, studio, tired, {paper.x + 100, cy + 10}, 0.72);
+    straightArrow(cr, {paper.centreX() - 44, cy}, {paper.centreX() + 40, cy},
+                  {22, palette::green, darker(palette::green, 0.5)});
     cairo_new_path(cr);
-    polygon(cr, {{paper.x + 150, cy - 16},
-                 {paper.x + 190, cy - 16},
-                 {paper.x + 190, cy - 36},
-                 {paper.x + 228, cy},
-                 {paper.x + 190, cy + 36},
-                 {paper.x + 190, cy + 16},
-                 {paper.x + 150, cy + 16}});
-    setSource(cr, palette::green);
+    ellipse(cr, {paper.right() - 104, cy + 52}, 92, 26);
+    setSource(cr, palette::white);
     cairo_fill_preserve(cr);
-    setSource(cr, darker(palette::green, 0.5));
-    cairo_set_line_width(cr, 4);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setSource(cr, hex("#8fb6d8"));
+    cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    sticker(cr, studio.emoji, "green-salad", {paper.x + 292, cy + 6}, 108);
-    sticker(cr, studio.emoji, "red-apple", {paper.x + 262, cy - 52}, 54);
-    rig::Character strong;
-    strong.face.expression = rig::Expression::Happy;
-    rig::drawHead(cr, studio, strong, {paper.right() - 64, cy + 8}, 0.34);
-    sticker(cr, studio.emoji, "flexed-biceps", {paper.right() - 30, cy + 58}, 56);
+    sticker(cr, studio.emoji, "green-salad", {paper.right() - 128, cy + 6}, 120);
+    sticker(cr, studio.emoji, "red-apple", {paper.right() - 56, cy - 26}, 84);
 }
 
 constexpr std::array<PictureRule, 5> kRules{{

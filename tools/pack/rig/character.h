@@ -26,10 +26,12 @@ struct Pose {
     double rightShoulder = 14, rightElbow = 8;
     double leftHip = 6, leftKnee = 0;
     double rightHip = 6, rightKnee = 0;
-    double lean = 0;      // the whole upper body turns about the hips, degrees clockwise
-    double headTilt = 0;  // the head turns about the neck, degrees clockwise
-    double crouch = 0;    // the body sinks by this many rig units (the feet stay)
-    double lift = 0;      // the whole character rises (a jump)
+    double lean = 0;           // the whole upper body turns about the hips, degrees clockwise
+    double headTilt = 0;       // the head turns about the neck, degrees clockwise
+    double crouch = 0;         // the body sinks by this many rig units (the feet stay)
+    double lift = 0;           // the whole character rises (a jump)
+    double footTilt = 0.5;     // how far the shoes turn with the shins (0: flat on the ground)
+    bool legsInFront = false;  // sitting cross-legged: the legs in front of the body
 };
 
 // Interpolates every angle (t = 0 gives a, 1 gives b).
@@ -45,6 +47,7 @@ enum class Expression {
     Chewing,    // closed eyes of joy, cheeks that bulge with `chew`
     Sipping,    // lips pursed round a straw
     Surprised,  // round eyes and an "o" mouth
+    Effort,     // brows down, squeezed eyes, gritted teeth, a sweat drop: working hard
 };
 
 struct Face {
@@ -68,7 +71,9 @@ struct Outfit {
     Colour shoes = hex("#ff5a5f");
     Hair hair = Hair::None;
     Colour hairColour = hex("#ff7a59");
-    std::string glasses;  // an emoji name ("sunglasses", "goggles") or empty
+    std::string glasses;       // an emoji name ("sunglasses", "goggles") or empty
+    double shirtLength = 0;    // 0: the hem above the shorts; 1: down to the hips
+    double trouserLength = 0;  // 0: shorts; 1: trousers down to the ankles
 };
 
 // The parts of the drawing, for pictures that show only some of them.
@@ -91,7 +96,28 @@ struct Character {
     Outfit outfit;
     unsigned parts = kAllParts;
     Colour skin = hex("#b592ff");
+    double legLength = 1;  // longer legs for pictures laid out for them (the dress-up room)
 };
+
+// Where the front view's joints land (rig units from the point drawFront is given, crouch, lift,
+// lean and head tilt included), for placing props (dumbbells in the hands, a mat under the feet).
+struct FrontJoints {
+    Point head;  // the head's centre
+    Point leftShoulder, leftElbow, leftHand, rightShoulder, rightElbow, rightHand;
+    Point leftKnee, leftAnkle, rightKnee, rightAnkle;
+};
+FrontJoints frontJoints(const Pose& pose);
+
+enum class FrontLimb { LeftArm, RightArm, LeftLeg, RightLeg };
+
+// Turns a limb of the front view so that its hand or ankle lands on `target` (in the units of
+// frontJoints). `bend` +1 puts the elbow or knee on the side of bigger angles (for a hand or
+// foot below its root: outwards), -1 on the other. A target out of reach gets the limb
+// stretched towards it.
+void reach(Pose& pose, FrontLimb limb, Point target, int bend);
+
+// How far below the hips the front view's ankles and soles are, standing on straight legs.
+inline constexpr double kFrontAnkles = 101, kFrontSoles = 133;
 
 // Draws the front view with the hips' middle at `hips`, one rig unit = `scale` points.
 void drawFront(cairo_t* cr, Studio& studio, const Character& character, Point hips, double scale);
@@ -102,6 +128,12 @@ double drawFrontIn(cairo_t* cr, Studio& studio, const Character& character, Rect
 
 // Draws the head alone (ears, head, face, hair, glasses) centred on `centre`.
 void drawHead(cairo_t* cr, Studio& studio, const Character& character, Point centre, double scale);
+
+// A neck over the torso's top, for bodies drawn apart from their head (the head covers its top).
+void drawNeck(cairo_t* cr, const Character& character, Point hips, double scale);
+
+// How far the lids are down in frame 1..5 of the blink the scenes play as 1..5..1.
+double blinkOfFrame(int frame);
 
 // The face alone (eyes, brows, mouth, cheeks and drops), centred where the head's centre is.
 void drawFace(cairo_t* cr, const Face& face, Colour skin, Point centre, double scale);
@@ -122,6 +154,7 @@ struct SidePose {
     double farShoulder = -10, farElbow = 10;
     double nearHip = 0, nearKnee = 0;  // knee: - bends the shin back
     double farHip = 0, farKnee = 0;
+    double nearAnkle = 0, farAnkle = 0;  // the foot turns from square to the shin, + toes down
 };
 
 SidePose blend(const SidePose& a, const SidePose& b, double t);
@@ -138,9 +171,22 @@ struct SideCharacter {
 struct SideJoints {
     Point hips, shoulders, head;
     Point nearElbow, nearHand, farElbow, farHand;
-    Point nearKnee, nearFoot, farKnee, farFoot;
+    Point nearKnee, nearFoot, farKnee, farFoot;  // the feet are the ankles
+    Point nearHeel, nearToe, farHeel, farToe;    // the two ends of each sole
 };
 SideJoints sideJoints(const SidePose& pose);
+
+enum class SideLimb { NearArm, FarArm, NearLeg, FarLeg };
+
+// Turns a limb of the side view so that its hand or ankle lands on `target` (rig units from the
+// hips), the torso as it is. `bend` +1 puts the elbow or knee on the side of bigger angles (for
+// a hand or foot below its root: forward), -1 on the other. A target out of reach gets the limb
+// stretched towards it.
+void reach(SidePose& pose, SideLimb limb, Point target, int bend);
+
+// How far below the hips the side view's body reaches with its torso leaning so far: lying on
+// the back or face down, where the floor is under the hips.
+double sideBodyDepth(double torso);
 
 // Draws the side view with the hips at `hips`, one rig unit = `scale` points.
 void drawSide(cairo_t* cr, Studio& studio, const SideCharacter& character, Point hips,

@@ -129,6 +129,30 @@ void openMouth(cairo_t* cr, double halfWidth, double top, double depth, bool tee
     strokeOutline(cr, path, kInk, 6);
 }
 
+// Clenched teeth in a wide grin, the rows parted by a line: working hard, still cheerful.
+void grittedTeeth(cairo_t* cr) {
+    const auto grin = [](cairo_t* c) {
+        cairo_move_to(c, -30, 30);
+        cairo_line_to(c, 30, 30);
+        cairo_curve_to(c, 32, 46, 20, 56, 0, 56);
+        cairo_curve_to(c, -20, 56, -32, 46, -30, 30);
+        cairo_close_path(c);
+    };
+    cairo_new_path(cr);
+    grin(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -28, 40);
+    cairo_curve_to(cr, -10, 44, 10, 44, 28, 40);
+    for (const double x : {-12.0, 12.0}) {
+        cairo_move_to(cr, x, 32);
+        cairo_line_to(cr, x, 52);
+    }
+    inkStroke(cr, 3);
+    strokeOutline(cr, grin, kInk, 6);
+}
+
 void mouthFor(cairo_t* cr, const Face& face, Colour skin) {
     switch (face.expression) {
         case Expression::Normal:
@@ -204,6 +228,9 @@ void mouthFor(cairo_t* cr, const Face& face, Colour skin) {
             cairo_fill_preserve(cr);
             inkStroke(cr, 6);
             break;
+        case Expression::Effort:
+            grittedTeeth(cr);
+            break;
     }
 }
 
@@ -235,6 +262,8 @@ EyeSet eyesFor(const Face& face) {
             return {0, {face.look.x, face.look.y + 4}, -56, 0, false};
         case Expression::Surprised:
             return {0, face.look, -66, 2, false, 1.08};
+        case Expression::Effort:
+            return {0.2, face.look, -50, 5, false};
     }
     return {0, face.look, -52, 0, false};
 }
@@ -278,6 +307,8 @@ void drawFace(cairo_t* cr, const Face& face, Colour skin, Point centre, double s
         drop(cr, {50, 10}, 1.0, kTear);
     } else if (face.expression == Expression::Worried) {
         drop(cr, {-86, -54}, 1.0, hex("#bfe9ff"));
+    } else if (face.expression == Expression::Effort) {
+        drop(cr, {88, -58}, 0.9, hex("#bfe9ff"));
     } else if (face.expression == Expression::Exhausted) {
         drop(cr, {-90, -50}, 1.0, hex("#bfe9ff"));
         drop(cr, {92, -30}, 0.8, hex("#bfe9ff"));

@@ -1,5 +1,6 @@
 #include "limbs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,6 +17,21 @@ Point direction(double degrees, double side) {
 Point along(Point from, double degrees, double length, double side) {
     const Point d = direction(degrees, side);
     return {from.x + d.x * length, from.y + d.y * length};
+}
+
+TwoBones solveTwoBones(Point offset, double upper, double lower, int bend) {
+    const double toDegrees = 180 / std::numbers::pi;
+    const double reachable = std::clamp(std::hypot(offset.x, offset.y),
+                                        std::abs(upper - lower) + 1e-6, upper + lower - 1e-6);
+    const double line = std::atan2(offset.x, offset.y) * toDegrees;
+    // The triangle's angles at the root and at the end (law of cosines).
+    const double atRoot = std::acos((upper * upper + reachable * reachable - lower * lower) /
+                                    (2 * upper * reachable)) *
+                          toDegrees;
+    const double atEnd = std::acos((lower * lower + reachable * reachable - upper * upper) /
+                                   (2 * lower * reachable)) *
+                         toDegrees;
+    return {line + bend * atRoot, -bend * (atRoot + atEnd)};
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // The side view, facing right, for the workouts done lying down or on all fours (crunches,
 // push-ups, pedalling): far limbs, body, head in profile, near limbs.
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "character.h"
 #include "kit/cairo_handles.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kTorsoLength = 150, kNeck = 96;
 constexpr double kUpperArm = 66, kForearm = 62, kThigh = 60, kShin = 56;
+// The legs hang a little apart, the near one in front.
+constexpr Point kNearHip = {6, 0}, kFarHip = {-6, 0};
 const Colour kBelly = hex("#fff1df");
 
 double radians(double degrees) {
@@ -34,11 +38,23 @@ Point limbDirection(double degrees) {
     return {std::sin(radians(degrees)), std::cos(radians(degrees))};
 }
 
-void sideShoe(cairo_t* cr, Point ankle, double shinAngle, Colour colour) {
-    // The foot is square to the shin, toes forward.
+// The foot's turn on the screen: square to the shin, toes forward, then by the ankle.
+double footTurn(double shinAngle, double ankle) {
+    return radians(ankle - shinAngle);
+}
+
+// The two ends of the sole in the foot's own frame (the ankle at the origin).
+constexpr Point kHeel = {-12, 22}, kToe = {44, 22};
+
+Point onFoot(Point ankle, double turn, Point local) {
+    return {ankle.x + local.x * std::cos(turn) - local.y * std::sin(turn),
+            ankle.y + local.x * std::sin(turn) + local.y * std::cos(turn)};
+}
+
+void sideShoe(cairo_t* cr, Point ankle, double turn, Colour colour) {
     SavedState state(cr);
     cairo_translate(cr, ankle.x, ankle.y);
-    cairo_rotate(cr, -radians(shinAngle));
+    cairo_rotate(cr, turn);
     const auto path = [](cairo_t* c) {
         cairo_move_to(c, -16, -6);
         cairo_curve_to(c, -18, 18, -10, 22, 8, 22);
@@ -59,7 +75,7 @@ void sideShoe(cairo_t* cr, Point ankle, double shinAngle, Colour colour) {
 
 void sideLimb(cairo_t* cr, Point root, double angle, double bend, double upper, double lower,
               double width, Colour skin, Colour* cover, double coverLength, bool isLeg,
-              Colour shoes) {
+              Colour shoes, double ankle = 0) {
     const Point joint = plus(root, limbDirection(angle), upper);
     const Point end = plus(joint, limbDirection(angle + bend), lower);
     limb(cr, {root, joint, end}, width, skin);
@@ -67,7 +83,7 @@ void sideLimb(cairo_t* cr, Point root, double angle, double bend, double upper, 
         limb(cr, {root, plus(root, limbDirection(angle), coverLength)}, width + 12, *cover);
     }
     if (isLeg) {
-        sideShoe(cr, end, angle + bend, shoes);
+        sideShoe(cr, end, footTurn(angle + bend, ankle), shoes);
     } else {
         hand(cr, end, 19, skin);
     }
@@ -108,18 +124,21 @@ void profileHead(cairo_t* cr, const SideCharacter& ch, Point centre, double angl
     // One eye, near the front; the face is the front view's pieces moved forward.
     Face face = ch.face;
     face.look.x += 6;
-    SavedState faceState(cr);
-    clipTo(cr, headPath);
-    cairo_translate(cr, 48, 0);
-    cairo_scale(cr, 0.9, 1);
-    // Draw the full face, then hide the far half behind the head's front edge: the far eye and
-    // cheek would sit past the profile.
-    cairo_push_group(cr);
-    drawFace(cr, face, ch.skin, {0, 0}, 1);
-    cairo_pop_group_to_source(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, -20, -200, 300, 400);
-    cairo_fill(cr);
+    {
+        SavedState faceState(cr);
+        clipTo(cr, headPath);
+        cairo_translate(cr, 48, 0);
+        cairo_scale(cr, 0.9, 1);
+        // Draw the full face, then keep only its front part: the far eye and cheek would sit
+        // past the profile.
+        cairo_push_group(cr);
+        drawFace(cr, face, ch.skin, {0, 0}, 1);
+        cairo_pop_group_to_source(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -14, -200, 300, 400);
+        cairo_fill(cr);
+    }
+    drawHair(cr, ch.outfit.hair, ch.outfit.hairColour, {-4, 0}, 1);
 }
 
 }  // namespace
@@ -135,7 +154,9 @@ SidePose blend(const SidePose& a, const SidePose& b, double t) {
             at(a.nearHip, b.nearHip),
             at(a.nearKnee, b.nearKnee),
             at(a.farHip, b.farHip),
-            at(a.farKnee, b.farKnee)};
+            at(a.farKnee, b.farKnee),
+            at(a.nearAnkle, b.nearAnkle),
+            at(a.farAnkle, b.farAnkle)};
 }
 
 SideJoints sideJoints(const SidePose& p) {
@@ -150,15 +171,45 @@ SideJoints sideJoints(const SidePose& p) {
     j.nearHand = plus(j.nearElbow, limbDirection(p.nearShoulder + p.nearElbow), kForearm);
     j.farElbow = plus(j.shoulders, limbDirection(p.farShoulder), kUpperArm);
     j.farHand = plus(j.farElbow, limbDirection(p.farShoulder + p.farElbow), kForearm);
-    j.nearKnee = plus(j.hips, limbDirection(p.nearHip), kThigh);
+    j.nearKnee = plus(kNearHip, limbDirection(p.nearHip), kThigh);
     j.nearFoot = plus(j.nearKnee, limbDirection(p.nearHip + p.nearKnee), kShin);
-    j.farKnee = plus(j.hips, limbDirection(p.farHip), kThigh);
+    j.farKnee = plus(kFarHip, limbDirection(p.farHip), kThigh);
     j.farFoot = plus(j.farKnee, limbDirection(p.farHip + p.farKnee), kShin);
+    const double nearTurn = footTurn(p.nearHip + p.nearKnee, p.nearAnkle);
+    const double farTurn = footTurn(p.farHip + p.farKnee, p.farAnkle);
+    j.nearHeel = onFoot(j.nearFoot, nearTurn, kHeel);
+    j.nearToe = onFoot(j.nearFoot, nearTurn, kToe);
+    j.farHeel = onFoot(j.farFoot, farTurn, kHeel);
+    j.farToe = onFoot(j.farFoot, farTurn, kToe);
     return j;
 }
 
-void drawSide(cairo_t* cr, Studio& studio, const SideCharacter& ch, Point hips, double scale) {
-    (void)studio;
+double sideBodyDepth(double torso) {
+    // The body is close to an oval round (0, -73), 71 across and 97 along the torso.
+    const double lean = radians(torso);
+    return -73 * std::cos(lean) + std::hypot(71 * std::sin(lean), 97 * std::cos(lean));
+}
+
+void reach(SidePose& p, SideLimb limb, Point target, int bend) {
+    const SideJoints j = sideJoints(p);
+    const bool arm = limb == SideLimb::NearArm || limb == SideLimb::FarArm;
+    const Point root = arm ? j.shoulders : limb == SideLimb::NearLeg ? kNearHip : kFarHip;
+    const TwoBones angles = solveTwoBones({target.x - root.x, target.y - root.y},
+                                          arm ? kUpperArm : kThigh, arm ? kForearm : kShin, bend);
+    // The pose's two angles of each limb, in the order of SideLimb.
+    static constexpr std::array<std::pair<double SidePose::*, double SidePose::*>, 4> kAngles{{
+        {&SidePose::nearShoulder, &SidePose::nearElbow},
+        {&SidePose::farShoulder, &SidePose::farElbow},
+        {&SidePose::nearHip, &SidePose::nearKnee},
+        {&SidePose::farHip, &SidePose::farKnee},
+    }};
+    const auto [first, second] = kAngles[static_cast<std::size_t>(limb)];
+    p.*first = angles.root;
+    p.*second = angles.middle;
+}
+
+// The studio is not needed yet: the side view draws no emoji (glasses seen from the side).
+void drawSide(cairo_t* cr, Studio&, const SideCharacter& ch, Point hips, double scale) {
     const SidePose& p = ch.pose;
     const SideJoints j = sideJoints(p);
     SavedState state(cr);
@@ -172,8 +223,8 @@ void drawSide(cairo_t* cr, Studio& studio, const SideCharacter& ch, Point hips, 
     const Colour farShoes = darker(ch.outfit.shoes, 0.12);
     sideLimb(cr, j.shoulders, p.farShoulder, p.farElbow, kUpperArm, kForearm, 28, farSkin,
              ch.outfit.shirt ? &farShirt : nullptr, 30, false, farShoes);
-    sideLimb(cr, {-6, 0}, p.farHip, p.farKnee, kThigh, kShin, 38, farSkin,
-             ch.outfit.shorts ? &farShorts : nullptr, 38, true, farShoes);
+    sideLimb(cr, kFarHip, p.farHip, p.farKnee, kThigh, kShin, 38, farSkin,
+             ch.outfit.shorts ? &farShorts : nullptr, 38, true, farShoes, p.farAnkle);
     // The body: an egg along the torso's axis, belly at the front.
     {
         SavedState body(cr);
@@ -221,8 +272,8 @@ void drawSide(cairo_t* cr, Studio& studio, const SideCharacter& ch, Point hips, 
         strokeOutline(cr, bodyPath, darker(ch.skin, 0.55), 5);
     }
     profileHead(cr, ch, j.head, p.torso + p.headTilt);
-    sideLimb(cr, {6, 0}, p.nearHip, p.nearKnee, kThigh, kShin, 40, ch.skin,
-             ch.outfit.shorts ? &nearShorts : nullptr, 40, true, ch.outfit.shoes);
+    sideLimb(cr, kNearHip, p.nearHip, p.nearKnee, kThigh, kShin, 40, ch.skin,
+             ch.outfit.shorts ? &nearShorts : nullptr, 40, true, ch.outfit.shoes, p.nearAnkle);
     sideLimb(cr, j.shoulders, p.nearShoulder, p.nearElbow, kUpperArm, kForearm, 30, ch.skin,
              ch.outfit.shirt ? &nearShirt : nullptr, 32, false, ch.outfit.shoes);
 }

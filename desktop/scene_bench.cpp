@@ -159,7 +159,7 @@ std::optional<Figures> benchScene(const BenchWindow& window, const BenchedScene&
     config.seed = options.seed.value_or(1);
     config.renderer = std::move(drawing.renderer);
     config.pictureScale = scale;
-    config.echoLog = false;
+    config.echoLog = engine::LogEcho::None;
     config.keptEvents = 0;
     std::optional<Figures> figures;
     {

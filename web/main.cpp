@@ -69,12 +69,14 @@ std::unique_ptr<engine::Engine> newEngine(const PageOptions& options, engine::Si
 void gameFrame(double seconds) {
     PageProcess& p = page();
     engine::Engine& e = *p.engine;
-    e.director().step(static_cast<float>(seconds));
+    e.director().advance(seconds);
     if (p.canvas.lost())
         return;
     e.director().drawScene();
-    if (e.director().frameCount() == 1)
+    if (!p.firstFrameDrawn && e.director().frameCount() > 0) {
+        p.firstFrameDrawn = true;
         tumblekin_page_first_frame();
+    }
 }
 
 int runGame(const PageOptions& options) {

@@ -20,6 +20,8 @@ struct CommandLine : Options {
 };
 
 using Row = hostkit::OptionRow<CommandLine>;
+using hostkit::storeValue;
+using hostkit::turnOn;
 
 std::string quoted(const std::string& value) {
     return "'" + value + "'";
@@ -36,21 +38,6 @@ std::set<std::string> commaList(const std::string& text) {
 }
 
 // ---- how each of the program's own options reads its value (a switch reads nothing) ----
-
-std::string readHeadless(CommandLine& o, const std::string&) {
-    o.headless = true;
-    return "";
-}
-
-std::string readScript(CommandLine& o, const std::string& v) {
-    o.script = v;
-    return "";
-}
-
-std::string readOut(CommandLine& o, const std::string& v) {
-    o.out = v;
-    return "";
-}
 
 std::string readHostMissing(CommandLine& o, const std::string& v) {
     o.hostMissing = commaList(v);
@@ -81,16 +68,6 @@ std::string readExpectScenes(CommandLine& o, const std::string& v) {
 std::string readCheckAssets(CommandLine& o, const std::string& v) {
     o.mode = Mode::CheckAssets;
     o.checkAssetsDir = v;
-    return "";
-}
-
-std::string readAssets(CommandLine& o, const std::string& v) {
-    o.assets = v;
-    return "";
-}
-
-std::string readWritable(CommandLine& o, const std::string& v) {
-    o.writable = std::filesystem::path(v);
     return "";
 }
 
@@ -126,11 +103,6 @@ std::string readRenderer(CommandLine& o, const std::string& v) {
     return "";
 }
 
-std::string readVerbose(CommandLine& o, const std::string&) {
-    o.verbose = true;
-    return "";
-}
-
 std::string readHelp(CommandLine& o, const std::string&) {
     o.mode = Mode::Help;
     return "";
@@ -143,9 +115,9 @@ const std::vector<Row>& optionTable() {
         // clang-format off
         const std::vector<Row> runs = {
         //      option             value        what it does                                               reads
-            Row{"--headless",      "",          "play a script without a window (with --script)",         readHeadless},
-            Row{"--script",        "FILE",      "the script a headless run plays",                        readScript},
-            Row{"--out",           "DIR",       "where screenshots and the monkey's files go (default .)", readOut},
+            Row{"--headless",      "",          "play a script without a window (with --script)",         turnOn<CommandLine, &CommandLine::headless>},
+            Row{"--script",        "FILE",      "the script a headless run plays",                        storeValue<CommandLine, &CommandLine::script>},
+            Row{"--out",           "DIR",       "where screenshots and the monkey's files go (default .)", storeValue<CommandLine, &CommandLine::out>},
             Row{"--host-missing",  "M1,M2",     "host methods the desktop host lacks",                    readHostMissing},
             Row{"--monkey",        "EVENTS",    "a seeded random player, for that many events",           readMonkey},
             Row{"--scenes",        "FILE",      "the monkey counts which of the listed scenes it reached", readScenes},
@@ -153,12 +125,12 @@ const std::vector<Row>& optionTable() {
             Row{"--check-assets",  "DIR",       "list what an asset folder lacks",                        readCheckAssets},
         };
         const std::vector<Row> here = {
-            Row{"--assets",        "DIR",       "the asset folder (default: the pack this build drew)",   readAssets},
-            Row{"--writable",      "DIR",       "the folder of settings and saved pictures",              readWritable},
+            Row{"--assets",        "DIR",       "the asset folder (default: the pack this build drew)",   storeValue<CommandLine, &CommandLine::assets>},
+            Row{"--writable",      "DIR",       "the folder of settings and saved pictures",              storeValue<CommandLine, &CommandLine::writable>},
             Row{"--banner",        "N",         "the host's ScaleMyView(N) once after start",             readBanner},
             Row{"--window",        "WxH",       "the window's size (default 1024x768)",                   readWindow},
             Row{"--renderer",      "sdl|gles2", "draw with SDL (default) or with OpenGL ES 2, as a phone", readRenderer},
-            Row{"--verbose",       "",          "the window's terminal shows debug lines and host calls", readVerbose},
+            Row{"--verbose",       "",          "the window's terminal shows debug lines and host calls", turnOn<CommandLine, &CommandLine::verbose>},
             Row{"--help",          "",          "these lines and the script commands",                    readHelp},
             Row{"-h",              "",          "the same as --help",                                     readHelp},
         };

@@ -38,11 +38,6 @@ std::string readSeed(LaunchOptions& options, const std::string& value) {
     return "";
 }
 
-std::string readTrackingId(LaunchOptions& options, const std::string& value) {
-    options.trackingId = value;
-    return "";
-}
-
 std::string readBenchSprites(LaunchOptions& options, const std::string& value) {
     return readCount(options.benchSprites, value, "a sprite count");
 }

@@ -24,7 +24,6 @@ struct LaunchOptions {
 namespace launch {
 std::string readLanguage(LaunchOptions& options, const std::string& value);
 std::string readSeed(LaunchOptions& options, const std::string& value);
-std::string readTrackingId(LaunchOptions& options, const std::string& value);
 std::string readBenchSprites(LaunchOptions& options, const std::string& value);
 std::string readBenchFrames(LaunchOptions& options, const std::string& value);
 }  // namespace launch
@@ -38,7 +37,7 @@ std::vector<OptionRow<Options>> launchOptionRows() {
     //      option           value  what it does                                              reads
         Row{"--lang",        "xx",  "the device language, two letters (default: the system's)", readPart<Options, launch::readLanguage>},
         Row{"--seed",        "N",   "the random numbers' seed",                                 readPart<Options, launch::readSeed>},
-        Row{"--tracking-id", "ID",  "the analytics tracking id",                                readPart<Options, launch::readTrackingId>},
+        Row{"--tracking-id", "ID",  "the analytics tracking id",                                storeValue<Options, &Options::trackingId>},
         Row{"--bench",       "N",   "the sprite bench with N sprites instead of the game",      readPart<Options, launch::readBenchSprites>},
         Row{"--frames",      "F",   "the frames the bench times (default 300)",                 readPart<Options, launch::readBenchFrames>},
     };

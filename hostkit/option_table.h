@@ -21,7 +21,18 @@ struct OptionRow {
     std::string (*read)(Options& options, const std::string& value);
 };
 
-// A row's reader for a reader of a part of the options (a base class the host's options share).
+// Readers for the common rows: the value as it stands (a text, a path), a switch turned on, and
+// a reader of a part of the options (a base class that the hosts' options share).
+template <class Options, auto member>
+std::string storeValue(Options& options, const std::string& value) {
+    options.*member = value;
+    return "";
+}
+template <class Options, auto member>
+std::string turnOn(Options& options, const std::string&) {
+    options.*member = true;
+    return "";
+}
 template <class Options, auto read>
 std::string readPart(Options& options, const std::string& value) {
     return read(options, value);
@@ -41,7 +52,8 @@ std::vector<OptionProblem> readOptions(std::span<const OptionRow<Options>> rows,
     std::vector<OptionProblem> problems;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        auto row = std::ranges::find(rows, flag, &OptionRow<Options>::flag);
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&flag](const OptionRow<Options>& r) { return r.flag == flag; });
         if (row == rows.end()) {
             problems.push_back({flag, std::nullopt, "unknown option"});
         } else if (row->value.empty()) {

@@ -3,6 +3,7 @@
 // runner's `set` command, the monkey and the state reports read. I5_Width, which nothing
 // assigns, is left out.
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -48,11 +49,11 @@ inline constexpr std::array kGameVariables{
 
 // The variable of that name, or null.
 constexpr const GameVariable* findGameVariable(std::string_view name) {
-    for (const GameVariable& variable : kGameVariables) {
-        if (variable.name == name)
-            return &variable;
-    }
-    return nullptr;
+    // (Not std::ranges::find: the browser build's library lacks it.)
+    auto found =
+        std::find_if(kGameVariables.begin(), kGameVariables.end(),
+                     [name](const GameVariable& variable) { return variable.name == name; });
+    return found == kGameVariables.end() ? nullptr : &*found;
 }
 
 }  // namespace tumblekin

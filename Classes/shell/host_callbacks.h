@@ -3,6 +3,7 @@
 // natives, the page's natives, the headless runner's `host` command and the monkey read.
 // Each is the demoClass callback of the same name.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -28,11 +29,11 @@ inline constexpr std::array kHostCallbacks{
 
 // The callback of that name, or null.
 constexpr const HostCallback* findHostCallback(std::string_view name) {
-    for (const HostCallback& callback : kHostCallbacks) {
-        if (callback.name == name)
-            return &callback;
-    }
-    return nullptr;
+    // (Not std::ranges::find: the browser build's library lacks it.)
+    auto found =
+        std::find_if(kHostCallbacks.begin(), kHostCallbacks.end(),
+                     [name](const HostCallback& callback) { return callback.name == name; });
+    return found == kHostCallbacks.end() ? nullptr : &*found;
 }
 
 }  // namespace tumblekin

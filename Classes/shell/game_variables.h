@@ -49,7 +49,6 @@ inline constexpr std::array kGameVariables{
 
 // The variable of that name, or null.
 constexpr const GameVariable* findGameVariable(std::string_view name) {
-    // (Not std::ranges::find: the browser build's library lacks it.)
     auto found =
         std::find_if(kGameVariables.begin(), kGameVariables.end(),
                      [name](const GameVariable& variable) { return variable.name == name; });

@@ -29,7 +29,6 @@ inline constexpr std::array kHostCallbacks{
 
 // The callback of that name, or null.
 constexpr const HostCallback* findHostCallback(std::string_view name) {
-    // (Not std::ranges::find: the browser build's library lacks it.)
     auto found =
         std::find_if(kHostCallbacks.begin(), kHostCallbacks.end(),
                      [name](const HostCallback& callback) { return callback.name == name; });

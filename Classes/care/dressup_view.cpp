@@ -9,7 +9,7 @@
 
 #include "Classes/care/care_character.h"
 #include "Classes/care/particle_burst.h"
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/scene_holding.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/bounce.h"

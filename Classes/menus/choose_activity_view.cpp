@@ -7,7 +7,7 @@
 #include "Classes/menus/choose_work_out.h"
 #include "Classes/menus/food_select_view.h"
 #include "Classes/menus/hello_world.h"
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/scene_holding.h"
 #include "Classes/menus/sports_select_view.h"
 #include "Classes/yoga/yoga_view.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/scene_holding.h"
 #include "Classes/workouts/abs_view.h"
 #include "Classes/workouts/cardio_view.h"
 #include "Classes/workouts/chest_view.h"

@@ -1,6 +1,6 @@
 #include "Classes/menus/chooser.h"
 
-#include "Classes/menus/menu_touch.h"
+#include "Classes/widgets/menu_touch.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/google_analytics.h"
 #include "Classes/widgets/design_factors.h"

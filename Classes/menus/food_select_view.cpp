@@ -5,7 +5,7 @@
 #include "Classes/care/food_view.h"
 #include "Classes/care/juice_view.h"
 #include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/scene_holding.h"
 
 namespace tumblekin {
 

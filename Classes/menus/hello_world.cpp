@@ -1,8 +1,8 @@
 #include "Classes/menus/hello_world.h"
 
 #include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/menu_touch.h"
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/menu_touch.h"
+#include "Classes/widgets/scene_holding.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/widgets/drop_in_panel.h"

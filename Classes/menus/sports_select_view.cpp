@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/scene_holding.h"
 #include "Classes/sports/basket_ball_play_area.h"
 #include "Classes/sports/foot_ball_play_area.h"
 #include "Classes/sports/rugby_play_area.h"

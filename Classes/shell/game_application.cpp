@@ -3,7 +3,7 @@
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
-#include "Classes/shell/splash_activity.h"
+#include "Classes/menus/splash_activity.h"
 #include "engine/engine.h"
 #include "engine/nodes/scene.h"
 #include "engine/services/log.h"

@@ -7,7 +7,7 @@
 
 #include "Classes/menus/choose_activity_view.h"
 #include "Classes/menus/choose_work_out.h"
-#include "Classes/menus/menu_touch.h"
+#include "Classes/widgets/menu_touch.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"

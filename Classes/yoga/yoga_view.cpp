@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/scene_holding.h"
 #include "Classes/widgets/cheers.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"

@@ -22,7 +22,7 @@
 #include "Classes/menus/hello_world.h"
 #include "Classes/menus/sports_select_view.h"
 #include "Classes/shell/game_state.h"
-#include "Classes/shell/splash_activity.h"
+#include "Classes/menus/splash_activity.h"
 #include "Classes/sports/basket_ball_play_area.h"
 #include "Classes/sports/foot_ball_play_area.h"
 #include "Classes/sports/rugby_play_area.h"

@@ -13,7 +13,7 @@
 #include "Classes/menus/hello_world.h"
 #include "Classes/menus/sports_select_view.h"
 #include "Classes/shell/game_state.h"
-#include "Classes/shell/splash_activity.h"
+#include "Classes/menus/splash_activity.h"
 #include "Classes/shell/start_entry.h"
 #include "Classes/workouts/abs_view.h"
 #include "Classes/workouts/cardio_view.h"

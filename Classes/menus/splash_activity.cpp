@@ -1,9 +1,9 @@
-#include "Classes/shell/splash_activity.h"
+#include "Classes/menus/splash_activity.h"
 
 #include "Classes/menus/hello_world.h"
-#include "Classes/menus/scene_holding.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/scene_holding.h"
 #include "engine/engine.h"
 #include "engine/services/log.h"
 

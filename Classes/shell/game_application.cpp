@@ -3,7 +3,7 @@
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
-#include "Classes/menus/splash_activity.h"
+#include "Classes/shell/scenes.h"
 #include "engine/engine.h"
 #include "engine/nodes/scene.h"
 #include "engine/services/log.h"
@@ -13,6 +13,7 @@ namespace tumblekin {
 namespace {
 
 constexpr engine::Size kDesignCanvas{1024, 768};
+constexpr const char* kFirstScene = "SplashActivity";
 constexpr float kFullVolume = 10;  // the player treats anything above 1 as full volume
 
 void startAnalytics(const std::string& trackingId) {
@@ -45,7 +46,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::director();
     director.attachView();
     director.setDesignResolution(kDesignCanvas, engine::ResolutionPolicy::ExactFit);
-    director.runWithScene(SplashActivity::scene());
+    director.runWithScene(makeScene(kFirstScene));
     return true;
 }
 

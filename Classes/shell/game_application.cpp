@@ -13,7 +13,6 @@ namespace tumblekin {
 namespace {
 
 constexpr engine::Size kDesignCanvas{1024, 768};
-constexpr const char* kFirstScene = "SplashActivity";
 constexpr float kFullVolume = 10;  // the player treats anything above 1 as full volume
 
 void startAnalytics(const std::string& trackingId) {
@@ -46,7 +45,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::director();
     director.attachView();
     director.setDesignResolution(kDesignCanvas, engine::ResolutionPolicy::ExactFit);
-    director.runWithScene(makeScene(kFirstScene));
+    director.runWithScene(makeScene("SplashActivity"));
     return true;
 }
 

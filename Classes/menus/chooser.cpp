@@ -97,7 +97,7 @@ void Chooser::PanelCreate() {
         title_->setColor(t.colour);
         title_->setOpacity(255);
     }
-    for (const ChooserButton& row : table_.buttons)
+    for (const ChooserButton& row : chooserButtons(table_.kind))
         ButtonCreate(row);
 }
 
@@ -113,7 +113,7 @@ void Chooser::ButtonCreate(const ChooserButton& row) {
 }
 
 const ChooserButton* Chooser::rowOf(int tag) const {
-    for (const ChooserButton& row : table_.buttons) {
+    for (const ChooserButton& row : chooserButtons(table_.kind)) {
         if (row.tag == tag)
             return &row;
     }

@@ -2,8 +2,8 @@
 // What one chooser changes in the shared chooser screen: its analytics screen, the order of its
 // initialiser's steps, how its backdrop and panel are scaled, its greeting, panel and title, its
 // buttons and where each leads, and what a press and the back key do. The four rows stand side
-// by side in chooser_table.cpp, with defaults for what all four share; each chooser class picks
-// its row.
+// by side in chooser_table.cpp, with defaults for what all four share, and the buttons of all
+// four in one table below them; each chooser class picks its row.
 
 #include <span>
 
@@ -28,6 +28,7 @@ enum class DesignScale {
 };
 
 struct ChooserButton {
+    ChooserKind chooser;
     int tag;
     const char* image;
     engine::Vec2 position;
@@ -68,7 +69,6 @@ struct ChooserTable {
     const char* panel;
     DesignScale panelScale;
     ChooserTitle title;
-    std::span<const ChooserButton> buttons;
     // The press pulse bounces around this scale (a full-scale button is left at the mean).
     DesignScale pulseAround;
     // Every press, whatever the button, hides the host's promotion button.
@@ -82,5 +82,7 @@ struct ChooserTable {
 };
 
 const ChooserTable& chooserTable(ChooserKind kind);
+// The chooser's buttons, in the order they are made.
+std::span<const ChooserButton> chooserButtons(ChooserKind kind);
 
 }  // namespace tumblekin

@@ -81,9 +81,9 @@ TEST(SceneList, AnUnknownNameIsLoggedAndTheRunningSceneStays) {
 Names chooserDestinations() {
     Names out;
     for (int k = 0; k < static_cast<int>(ChooserKind::Count); ++k) {
-        const ChooserTable& table = chooserTable(static_cast<ChooserKind>(k));
-        out.insert(table.backKey);
-        for (const ChooserButton& button : table.buttons)
+        const auto kind = static_cast<ChooserKind>(k);
+        out.insert(chooserTable(kind).backKey);
+        for (const ChooserButton& button : chooserButtons(kind))
             out.insert(button.opens);
     }
     return out;

@@ -10,16 +10,30 @@
 #   make fuzz   every fuzz target for FUZZ_SECONDS each (clang; FUZZ_TARGET=name runs one)
 #   make monkey a long seeded random player on the sanitizer build (EVENTS=..., SEED=...,
 #               CHECK_SCENES=1 to fail when a scene was never reached)
+#
+# Each target installs the Debian packages it needs and no more (as root; otherwise it prints
+# the apt-get line to run), `make play` the least.
 
-DEBIAN_PACKAGES := build-essential cmake ninja-build pkg-config \
+# Building the game and playing it: the compiler, CMake, SDL, the libraries it links, the
+# OpenGL ES 2 drivers of its second renderer and the fonts it falls back on.
+BUILD_PACKAGES := build-essential cmake ninja-build pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-  libtinyxml2-dev nlohmann-json3-dev zlib1g-dev \
-  libgtest-dev libgmock-dev libbenchmark-dev \
-  fonts-dejavu-core fonts-ipafont-gothic default-jdk-headless \
-  libcairo2-dev librsvg2-dev libimagequant-dev fonts-dseg \
-  libpng-dev libfreetype-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
-  emscripten chromium chromium-driver python3-selenium python3-pil \
+  libtinyxml2-dev nlohmann-json3-dev zlib1g-dev libpng-dev libfreetype-dev \
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri \
+  fonts-dejavu-core fonts-ipafont-gothic
+# The asset pack generator's tools: every build makes the pack, so `make play` installs them.
+PACK_PACKAGES := libcairo2-dev librsvg2-dev libimagequant-dev fonts-dseg \
   festival festvox-us-slt-hts libfluidsynth-dev fluid-soundfont-gm libmp3lame-dev
+PLAY_PACKAGES := $(BUILD_PACKAGES) $(PACK_PACKAGES)
+# The sanitizer build with its tests (GoogleTest, a JDK for the JVM host test, python3 for
+# the scripted ones).
+TEST_BUILD_PACKAGES := $(PLAY_PACKAGES) libgtest-dev libgmock-dev default-jdk-headless python3
+# The page: Debian's Emscripten (which brings Node.js).
+WEB_PACKAGES := $(PLAY_PACKAGES) emscripten
+# Everything `make test` runs: the test build, the page, and the browser that plays it.
+TEST_PACKAGES := $(sort $(TEST_BUILD_PACKAGES) $(WEB_PACKAGES) \
+  chromium chromium-driver python3-selenium python3-pil)
+BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev
 
 # What `make fuzz` needs on top: clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-dev
@@ -40,32 +54,47 @@ WEB_PORT ?= 8080
 # Debian's emcc finds its JavaScript tools (acorn) through NODE_PATH.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(CURDIR)/build-web/deps/lib/pkgconfig
 
-.PHONY: setup fuzz-setup build test-build test play bench fuzz monkey web serve clean contact-sheet
+.PHONY: setup setup-play setup-test-build setup-test setup-web setup-bench fuzz-setup build \
+  test-build test play bench fuzz monkey web serve clean contact-sheet
 
-# Installs the Debian packages that are missing (as root; otherwise prints the line to run).
-setup:
-	@missing=""; \
-	for p in $(DEBIAN_PACKAGES); do \
-	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
-	done; \
-	if [ -n "$$missing" ]; then \
-	  if [ "$$(id -u)" = 0 ]; then \
-	    echo "Installing:$$missing"; \
-	    apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $$missing; \
-	  else \
-	    echo "Missing packages. Run: sudo apt-get install -y$$missing"; exit 1; \
-	  fi; \
-	fi
+# $(call install-missing,PACKAGES): installs the packages that are not installed yet.
+define install-missing
+@missing=""; \
+for p in $(1); do \
+  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+done; \
+if [ -n "$$missing" ]; then \
+  if [ "$$(id -u)" = 0 ]; then \
+    echo "Installing:$$missing"; \
+    apt-get -o DPkg::Lock::Timeout=600 update -qq && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends $$missing; \
+  else \
+    echo "Missing packages. Run: sudo apt-get install -y$$missing"; exit 1; \
+  fi; \
+fi
+endef
 
-build: setup
+setup-play:
+	$(call install-missing,$(PLAY_PACKAGES))
+setup-test-build:
+	$(call install-missing,$(TEST_BUILD_PACKAGES))
+setup-test:
+	$(call install-missing,$(TEST_PACKAGES))
+setup-web:
+	$(call install-missing,$(WEB_PACKAGES))
+setup-bench:
+	$(call install-missing,$(BENCH_PACKAGES))
+# Everything a developer's targets use.
+setup: setup-test setup-bench
+
+build: setup-play
 	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF
 	cmake --build build -j $(JOBS)
 
-test-build: setup
+test-build: setup-test-build
 	cmake -S . -B build-test -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SANITIZE=ON -DTUMBLEKIN_BENCH=OFF
 	cmake --build build-test -j $(JOBS)
 
-test: test-build
+test: setup-test test-build
 	@# The browser test plays the page, packed with the pack this build drew.
 	$(MAKE) --no-print-directory web WEB_ASSETS=build-test/assets
 	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
@@ -87,14 +116,14 @@ play: build
 contact-sheet: build
 	cmake --build build --target contact_sheets
 
-bench: setup
+bench: setup-bench
 	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=ON
 	cmake --build build -j $(JOBS)
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # The C libraries for WebAssembly are built once (build-web/deps); the game's own build is
 # incremental like the others.
-web: setup
+web: setup-web
 	@if [ "$(WEB_ASSETS)" = "build/assets" ]; then \
 	  cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF && \
 	  cmake --build build -j $(JOBS) --target asset_pack; \
@@ -132,29 +161,13 @@ fuzz-setup:
 	fi
 
 # Each target runs FUZZ_SECONDS on its kept corpus (tests/fuzz/corpus/NAME, read only) and a
-# working corpus in build-fuzz/corpus/NAME; what breaks it lands in build-fuzz/findings/NAME/.
-fuzz: setup fuzz-setup
+# working corpus in build-fuzz/corpus/NAME; what breaks it lands in build-fuzz/findings/NAME/
+# (tests/fuzz/run_fuzzers.sh, which says which target runs and how long is left).
+fuzz: setup-play fuzz-setup
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 	  -DTUMBLEKIN_FUZZ=ON -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
-	@failed=""; \
-	for t in $(FUZZ_TARGET); do \
-	  mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
-	  dict=""; [ -f tests/fuzz/$$t.dict ] && dict="-dict=tests/fuzz/$$t.dict"; \
-	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build-fuzz/tests/fuzz/fuzz_$$t $$dict \
-	    -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-	    -artifact_prefix=build-fuzz/findings/$$t/ -print_final_stats=1 \
-	    build-fuzz/corpus/$$t tests/fuzz/corpus/$$t 2>build-fuzz/findings/$$t.log \
-	    || failed="$$failed $$t"; \
-	  grep -E "^(stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+==ERROR|^SUMMARY" \
-	    build-fuzz/findings/$$t.log || true; \
-	done; \
-	if [ -n "$$failed" ]; then \
-	  echo "Fuzzing broke:$$failed. The inputs are in build-fuzz/findings/; once fixed, keep each"; \
-	  echo "in tests/fuzz/corpus/NAME/ so make test replays it."; exit 1; \
-	fi; \
-	echo "Fuzzing found nothing in $(FUZZ_SECONDS) s a target."
+	@bash tests/fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGET)
 
 clean:
 	rm -rf build build-test build-nosdl build-fuzz build-web

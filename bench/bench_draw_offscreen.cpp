@@ -44,7 +44,7 @@ std::unique_ptr<engine::Engine> makeEngine() {
     config.assetDir = folder;
     config.writableDir = folder;
     config.settingsFile = "tumblekin-bench-settings.tsv";
-    config.echoLog = false;
+    config.echoLog = engine::LogEcho::None;
     config.renderer = std::move(renderer);
     auto e = std::make_unique<engine::Engine>(std::move(config));
     e->director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);

@@ -21,7 +21,7 @@ std::unique_ptr<engine::Engine> makeEngine() {
     config.assetDir = std::filesystem::temp_directory_path();
     config.writableDir = std::filesystem::temp_directory_path();
     config.settingsFile = "tumblekin-bench-settings.tsv";
-    config.echoLog = false;
+    config.echoLog = engine::LogEcho::None;
     return std::make_unique<engine::Engine>(std::move(config));
 }
 

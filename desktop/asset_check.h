@@ -1,6 +1,6 @@
-// Checking an asset folder against the asset manifest built into the program, for
-// `tumblekin --check-assets DIR`: which files the game expects and does not find, and which
-// files lie there that the game never loads.
+// Checking an asset folder against the asset manifest built into the program: for
+// `tumblekin --check-assets DIR`, which files the game expects and does not find and which files
+// lie there that the game never loads; before the game starts, whether it can start at all.
 #pragma once
 
 #include <filesystem>
@@ -20,5 +20,11 @@ int checkAssets(const std::filesystem::path& dir, std::ostream& out);
 
 // The same against the given manifest text.
 int checkAssets(const std::filesystem::path& dir, std::string_view manifestText, std::ostream& out);
+
+// Why the game cannot start on dir: the folder is not there or cannot be read, or it lacks
+// files the manifest names. The text names the folder, says what is missing and how to make
+// the pack; it is empty when every file is there.
+std::string assetFolderProblem(const std::filesystem::path& dir);
+std::string assetFolderProblem(const std::filesystem::path& dir, std::string_view manifestText);
 
 }  // namespace tumblekin

@@ -4,8 +4,8 @@
 // signature other than the method's fails, as it would on the real host.
 //
 // In a window the back-key method "getInstance" quits, as a back key at the root of an app
-// does, and message boxes are shown; headless both are only recorded (as events, by the
-// engine's host calls).
+// does, message boxes are shown, and sharing tells the player where the picture went; headless
+// these are only recorded (as events, by the engine's host calls).
 
 #include <filesystem>
 #include <functional>
@@ -20,9 +20,10 @@ namespace tumblekin::desktop {
 struct DesktopHostSettings {
     std::filesystem::path writableDir;  // where the share method finds the saved picture
     std::set<std::string> missing;      // method names this host lacks
-    std::ostream* out = nullptr;        // where the host's lines go
+    std::ostream* out = nullptr;        // where the host's lines go (null: nowhere)
     std::function<void()> quit;         // null: headless
     std::function<void(const std::string& title, const std::string& text)> messageBox;
+    std::ostream* notices = nullptr;  // where lines for the player go (null: nowhere)
 };
 
 class DesktopHostBackend : public engine::HostBackend {
@@ -34,6 +35,8 @@ class DesktopHostBackend : public engine::HostBackend {
     void showMessageBox(const std::string& title, const std::string& text) override;
 
   private:
+    void printCall(const engine::HostMethod& method, const std::vector<std::string>& args);
+    void tellWherePictureWent(const std::string& fileName);
     DesktopHostSettings settings_;
 };
 

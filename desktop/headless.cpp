@@ -23,6 +23,16 @@ std::filesystem::path makeScratchFolder() {
     return pattern;
 }
 
+// Why a script could not be read, in the words of someone who typed its name.
+std::string whyUnreadable(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return "there is no such file";
+    if (std::filesystem::is_directory(file, ec))
+        return "it is a folder";
+    return "it cannot be opened";
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
@@ -73,7 +83,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::o
     config.renderer = std::move(drawing.renderer);
     config.host = std::make_unique<DesktopHostBackend>(
         DesktopHostSettings{writable, options.hostMissing, &hostOut, nullptr, nullptr});
-    config.echoLog = false;  // log lines are in the `events` output
+    config.echoLog = engine::LogEcho::None;  // log lines are in the `events` output
     config.keptEvents = keptEvents;
     // Sound stays silent: handles are then the same on every machine, with or without a device.
 
@@ -89,7 +99,8 @@ RunnerSettings HeadlessGame::runnerSettings(const std::filesystem::path& scriptN
 int runHeadless(const Options& options) {
     auto text = readFile(options.script);
     if (!text) {
-        std::cerr << options.script.string() << ": cannot read the script" << std::endl;
+        std::cerr << options.script.string()
+                  << ": cannot read the script: " << whyUnreadable(options.script) << std::endl;
         return 2;
     }
     script::ParsedScript parsed = script::parseScript(*text);

@@ -30,6 +30,25 @@ int checkAssetFolder(const std::filesystem::path& dir) {
 #endif
 }
 
+// The game on a wrong or half-made asset folder would show a black screen for ever: say so
+// before anything runs.
+bool assetsAreThere(const std::filesystem::path& dir) {
+#ifdef TUMBLEKIN_HAVE_ASSET_CHECK
+    const std::string problem = tumblekin::assetFolderProblem(dir);
+    if (!problem.empty()) {
+        std::cerr << "tumblekin: " << problem;
+        return false;
+    }
+#endif
+    (void)dir;
+    return true;
+}
+
+bool playsTheGame(tumblekin::desktop::Mode mode) {
+    using tumblekin::desktop::Mode;
+    return mode == Mode::Window || mode == Mode::Headless || mode == Mode::Monkey;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,6 +60,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const Options& options = parsed.options;
+    if (playsTheGame(options.mode) && !assetsAreThere(options.assets))
+        return 2;
     switch (options.mode) {
         case Mode::Help:
             std::cout << helpText();

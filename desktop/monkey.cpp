@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "desktop/headless.h"
+#include "desktop/progress_line.h"
 #include "desktop/script.h"
 #include "desktop/script_runner.h"
 #include "engine/nodes/layer.h"
@@ -79,7 +80,9 @@ void onFatalSignal(int signal) {
 }
 
 void prepareLastWords(std::uint32_t seed, const std::filesystem::path& script) {
-    std::snprintf(lastWords.text, sizeof lastWords.text, "monkey: seed %u died at event ", seed);
+    // On a terminal the progress line may be unfinished: the words start on a line of their own.
+    std::snprintf(lastWords.text, sizeof lastWords.text, "%smonkey: seed %u died at event ",
+                  ::isatty(STDERR_FILENO) != 0 ? "\n" : "", seed);
     std::snprintf(lastWords.replay, sizeof lastWords.replay,
                   "\nmonkey: the script up to that event is %s\nmonkey: replay it with: "
                   "tumblekin --headless --seed %u --script %s\n",
@@ -437,6 +440,8 @@ int runMonkey(const Options& options) {
     tallyAfterEvent(game->engine(), tally);
     prepareLastWords(seed, scriptPath);
 
+    ProgressLine progress("monkey", "events", options.monkeyEvents, std::cerr,
+                          ::isatty(STDERR_FILENO) != 0);
     int line = 3;
     for (long event = 1; event <= options.monkeyEvents; ++event) {
         lastWords.event = static_cast<std::sig_atomic_t>(event);
@@ -463,6 +468,7 @@ int runMonkey(const Options& options) {
                 failure = "the frame threw something that is not an exception";
             }
             if (!failure.empty()) {
+                progress.finish();
                 std::cerr << "monkey: seed " << seed << " failed at event " << event << " (line "
                           << line << "): " << script::commandWord(command.op) << ": " << failure
                           << "\nmonkey: the script up to that event is " << scriptPath.string()
@@ -473,7 +479,9 @@ int runMonkey(const Options& options) {
             }
         }
         tallyAfterEvent(game->engine(), tally);
+        progress.update(event);
     }
+    progress.finish();
 
     // The state the run ends in; the script ends with `state`, so its replay prints the same.
     scriptFile << "state\n";

@@ -67,14 +67,15 @@ std::filesystem::path defaultWritableDir(const Environment& env) {
 std::string usage() {
     return "usage:\n"
            "  tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]\n"
-           "            [--tracking-id ID] [--writable DIR]\n"
+           "            [--tracking-id ID] [--writable DIR] [--verbose]\n"
            "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
            "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes "
            "FILE]\n"
            "            [options]\n"
            "  tumblekin --bench N [--frames F]\n"
            "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
-           "  tumblekin --check-assets DIR\n";
+           "  tumblekin --check-assets DIR\n"
+           "  tumblekin --help\n";
 }
 
 std::string helpText() {
@@ -114,6 +115,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const Environme
         }
         if (flag == "--headless") {
             headless = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            o.verbose = true;
             continue;
         }
         static const std::set<std::string> kTakesValue = {

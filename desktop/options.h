@@ -2,13 +2,16 @@
 // The command line of the `tumblekin` program.
 //
 //   tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]
-//             [--tracking-id ID] [--writable DIR]                    the game in a window
+//             [--tracking-id ID] [--writable DIR] [--verbose]        the game in a window
 //   tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [the options above]
 //   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes FILE]
 //                                                                     a seeded random player
 //   tumblekin --bench N [--frames F]                                  the sprite bench
 //   any of the first four with --renderer sdl|gles2 (default sdl)
 //   tumblekin --check-assets DIR                                      check an asset folder
+//   tumblekin --help                                                  the lines above
+// The window's terminal shows warnings only; --verbose adds the game's debug lines, the host's
+// calls and what the sound drivers say.
 
 #include <cstdint>
 #include <filesystem>
@@ -44,6 +47,7 @@ struct Options {
     int benchFrames = 300;
     std::filesystem::path checkAssetsDir;
     RendererKind renderer = RendererKind::Sdl;
+    bool verbose = false;  // the window's terminal shows everything, not only warnings
 };
 
 // What the options read from the environment.

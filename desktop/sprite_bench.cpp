@@ -104,7 +104,7 @@ std::optional<Figures> measure(const Options& options, RendererKind kind,
     config.writableDir = folder;
     config.seed = options.seed.value_or(1);
     config.renderer = std::move(target->drawing.renderer);
-    config.echoLog = false;
+    config.echoLog = engine::LogEcho::None;
     engine::Engine engine(std::move(config));
     engine.director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);
     engine.director().runWithScene(hostkit::benchScene(engine, options.benchSprites));

@@ -2,12 +2,13 @@
 
 #include <chrono>
 #include <iostream>
-#include <map>
 
 #include "desktop/desktop_host.h"
 #include "desktop/drawing.h"
 #include "desktop/launch.h"
 #include "desktop/sdl_session.h"
+#include "desktop/stderr_capture.h"
+#include "desktop/window_input.h"
 #include "engine/backends/sdl/sdl_sound_backend.h"
 #include "engine/engine.h"
 
@@ -19,132 +20,7 @@ constexpr double kStep = 1.0 / 60.0;
 // Steps run at most per drawn frame; a longer stall is dropped rather than caught up.
 constexpr int kMaxCatchUp = 5;
 
-// Turns SDL's input and window events into what the host hands the game.
-class WindowInput {
-  public:
-    WindowInput(engine::Engine& engine, SDL_Window* window) : engine_(engine), window_(window) {}
-
-    void handle(const SDL_Event& e) {
-        switch (e.type) {
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                    break;
-                mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-                touch(mouseDown_ ? engine::TouchPhase::Began : engine::TouchPhase::Ended, 0,
-                      {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_)
-                    break;
-                touch(engine::TouchPhase::Moved, 0,
-                      {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                finger(e.tfinger, e.type);
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.repeat == 0 && isBackKey(e.key.keysym.sym))
-                    engine_.keys().back();
-                break;
-            case SDL_WINDOWEVENT:
-                window(e.window.event);
-                break;
-            default:
-                break;
-        }
-    }
-
-    bool minimised() const { return minimised_; }
-
-  private:
-    static bool isBackKey(SDL_Keycode key) {
-        return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
-    }
-
-    void touch(engine::TouchPhase phase, int id, engine::Vec2 view) {
-        engine_.touches().dispatch(phase, {{id, view}});
-    }
-
-    void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        engine::Vec2 view{f.x * static_cast<float>(w), f.y * static_cast<float>(h)};
-        if (type == SDL_FINGERDOWN)
-            fingers_[f.fingerId] = nextFinger_++;
-        auto found = fingers_.find(f.fingerId);
-        if (found == fingers_.end())
-            return;
-        int id = found->second;  // ids from 1: 0 is the mouse
-        if (type == SDL_FINGERDOWN)
-            touch(engine::TouchPhase::Began, id, view);
-        if (type == SDL_FINGERMOTION)
-            touch(engine::TouchPhase::Moved, id, view);
-        if (type == SDL_FINGERUP) {
-            touch(engine::TouchPhase::Ended, id, view);
-            fingers_.erase(found);
-        }
-    }
-
-    void window(Uint8 event) {
-        switch (event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                int w = 0, h = 0;
-                SDL_GetWindowSize(window_, &w, &h);
-                engine_.director().setFrameSize({static_cast<float>(w), static_cast<float>(h)});
-                // The drawable may have more pixels than the window has points.
-                SDL_GL_GetDrawableSize(window_, &w, &h);
-                if (auto* r = engine_.renderer())
-                    r->setSurfaceSize(w, h);
-                break;
-            }
-            case SDL_WINDOWEVENT_MINIMIZED:
-                minimised_ = true;
-                toBackground();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                toBackground();
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                minimised_ = minimised_ && event != SDL_WINDOWEVENT_RESTORED;
-                toForeground();
-                break;
-            default:
-                break;
-        }
-    }
-
-    // Minimising also takes the focus away: the flag keeps the game from hearing it twice.
-    void toBackground() {
-        if (background_)
-            return;
-        background_ = true;
-        mouseDown_ = false;
-        fingers_.clear();
-        engine_.touches().cancelAll();
-        enterBackground();
-    }
-    void toForeground() {
-        if (!background_)
-            return;
-        background_ = false;
-        enterForeground();
-    }
-
-    engine::Engine& engine_;
-    SDL_Window* window_;
-    bool mouseDown_ = false;
-    bool background_ = false;
-    bool minimised_ = false;
-    std::map<SDL_FingerID, int> fingers_;
-    int nextFinger_ = 1;
-};
-
-void runLoop(engine::Engine& engine, SDL_Window* window, const bool& quit) {
-    WindowInput input(engine, window);
+void runLoop(engine::Engine& engine, WindowInput& input, const bool& quit) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     double pending = 0;
@@ -179,6 +55,24 @@ void runLoop(engine::Engine& engine, SDL_Window* window, const bool& quit) {
     }
 }
 
+// Sound through the machine's device. The sound drivers' own complaints while it is looked for
+// (nine lines of them on a machine with no sound card) are kept for --verbose; without a device
+// the player reads one line.
+std::unique_ptr<engine::sdl::SdlSoundBackend> openSound(bool verbose) {
+    StderrCapture driverMessages;
+    auto sound = std::make_unique<engine::sdl::SdlSoundBackend>();
+    const std::string said = driverMessages.release();
+    if (verbose)
+        std::cerr << said;
+    if (!sound->hasDevice()) {
+        std::cerr << "no sound device: playing silently";
+        if (verbose)
+            std::cerr << " (" << sound->deviceFailure() << ")";
+        std::cerr << std::endl;
+    }
+    return sound;
+}
+
 }  // namespace
 
 int runWindow(const Options& options) {
@@ -210,12 +104,17 @@ int runWindow(const Options& options) {
             std::cerr << "tumblekin: cannot make " << writable << ": " << ec.message() << "\n";
 
         bool quit = false;
-        DesktopHostSettings host{writable, options.hostMissing, &std::cout,
+        // The host's calls are for a developer's eyes (--verbose); where a shared picture went
+        // is for everybody's.
+        DesktopHostSettings host{writable,
+                                 options.hostMissing,
+                                 options.verbose ? &std::cout : nullptr,
                                  [&quit] { quit = true; },
                                  [window](const std::string& title, const std::string& text) {
                                      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION,
                                                               title.c_str(), text.c_str(), window);
-                                 }};
+                                 },
+                                 &std::cout};
         engine::EngineConfig config;
         config.assetDir = options.assets;
         config.writableDir = writable;
@@ -223,15 +122,18 @@ int runWindow(const Options& options) {
             std::chrono::system_clock::now().time_since_epoch().count()));
         config.language = options.language;
         config.renderer = std::move(drawing.renderer);
-        config.sound = std::make_unique<engine::sdl::SdlSoundBackend>();
+        config.sound = openSound(options.verbose);
+        // The game's debug lines stay in the event stream; the terminal gets the warnings.
+        config.echoLog = options.verbose ? engine::LogEcho::All : engine::LogEcho::Warnings;
         config.host = std::make_unique<DesktopHostBackend>(std::move(host));
         config.keptEvents = 0;  // the observer prints host calls; nobody reads the log back
 
         engine::Engine engine(std::move(config));
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window, &w, &h);
-        startGame(w, h, LaunchSettings{options.trackingId}, options.banner);
-        runLoop(engine, window, quit);
+        WindowInput input(engine, window);
+        const engine::Size surface = input.surfaceSize();
+        startGame(static_cast<int>(surface.width), static_cast<int>(surface.height),
+                  LaunchSettings{options.trackingId}, options.banner);
+        runLoop(engine, input, quit);
     }
     SDL_DestroyWindow(window);
     return 0;

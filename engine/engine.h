@@ -19,6 +19,7 @@
 #include "engine/resources/texture_cache.h"
 #include "engine/scheduler.h"
 #include "engine/services/host_calls.h"
+#include "engine/services/log.h"
 #include "engine/services/notification_center.h"
 #include "engine/services/random.h"
 #include "engine/services/settings_store.h"
@@ -36,7 +37,7 @@ struct EngineConfig {
     std::unique_ptr<SoundBackend> sound;  // null: silent
     std::unique_ptr<HostBackend> host;    // null: recording, every method present
     std::unique_ptr<Renderer> renderer;   // null: nothing is drawn
-    bool echoLog = true;                  // log lines also go to standard error
+    LogEcho echoLog = LogEcho::All;       // which log lines also go to standard error
     // How many recent events the stream keeps for readers (tests, scripts, the page's report);
     // a window or a phone, where nobody reads them back, keeps none.
     std::size_t keptEvents = EventLog::kKeepAll;
@@ -70,7 +71,7 @@ class Engine {
     const std::string& language() const { return language_; }
     const std::filesystem::path& writableDir() const { return writableDir_; }
     const std::filesystem::path& assetDir() const { return assetDir_; }
-    bool echoesLog() const { return echoLog_; }
+    LogEcho echoesLog() const { return echoLog_; }
 
     // The application object lives as long as the engine.
     Application* application() { return application_.get(); }
@@ -86,7 +87,7 @@ class Engine {
     Registration registration_{this};
     std::filesystem::path assetDir_, writableDir_;
     std::string language_;
-    bool echoLog_;
+    LogEcho echoLog_;
     EventLog events_;
     Random random_;
     Random effectsRandom_;

@@ -23,11 +23,24 @@ if [ -f "$stamp" ]; then
   exit 0
 fi
 
+# The first build takes minutes: each step says where it is, how many are left and the time so
+# far; what the tools print goes to a log in WORKDIR.
+steps=$((${#packages[@]} + 1))
+step=0
+say_step() {
+  step=$((step + 1))
+  printf 'web deps: [%d/%d] %s (%d:%02d so far)\n' "$step" "$steps" "$1" $((SECONDS / 60)) \
+    $((SECONDS % 60))
+}
+trap 'echo "web deps: step $step failed; the logs are in $work" >&2' ERR
+echo "web deps: the first make web builds ${packages[*]} for WebAssembly, once (a minute or two;"
+echo "web deps: logs in $work)"
+
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src" "$prefix"
 cat > "$work/apt/sources.list" <<EOF
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $(. /etc/os-release && echo "$VERSION_CODENAME") main
 EOF
-echo "web deps: the sources of ${packages[*]} from the Debian archive"
+say_step "the sources of ${packages[*]} from the Debian archive"
 apt-get "${apt_opts[@]}" update
 (cd "$work/src" && apt-get "${apt_opts[@]}" source "${packages[@]}" >/dev/null)
 
@@ -39,7 +52,7 @@ tree_of() {
 cmake_build() {
   local name=$1 source=$2
   shift 2
-  echo "web deps: building $name"
+  say_step "building $name"
   emcmake cmake -S "$source" -B "$work/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$name.log" 2>&1
@@ -48,7 +61,7 @@ cmake_build() {
 
 # Debian's zlib source drops the files its CMake build needs for Windows; its own configure
 # script builds the static library.
-echo "web deps: building zlib"
+say_step "building zlib"
 (cd "$(tree_of zlib)" && emconfigure ./configure --static --prefix="$prefix" >"$work/zlib.log" 2>&1 &&
   emmake make -j"$(nproc)" install >>"$work/zlib.log" 2>&1)
 cmake_build libpng "$(tree_of libpng1.6)" -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
@@ -68,4 +81,4 @@ cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 for p in "${packages[@]}"; do
   basename "$(tree_of "$p")"
 done > "$stamp"
-echo "web deps: done ($(tr '\n' ' ' < "$stamp"))"
+printf 'web deps: done in %d:%02d (%s)\n' $((SECONDS / 60)) $((SECONDS % 60)) "$(tr '\n' ' ' < "$stamp")"

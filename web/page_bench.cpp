@@ -77,7 +77,7 @@ int runPageBench(const PageOptions& options) {
     config.writableDir = kBenchFolder;
     config.seed = options.seed.value_or(1);
     config.renderer = std::move(renderer);
-    config.echoLog = false;
+    config.echoLog = engine::LogEcho::None;
     p.engine = std::make_unique<engine::Engine>(std::move(config));
     p.engine->director().setFrameSize(p.canvas.cssSize());
     p.engine->director().setDesignResolution({1024, 768}, engine::ResolutionPolicy::ExactFit);

@@ -16,7 +16,7 @@ std::unique_ptr<engine::Scene> makeScene(std::string_view name) {
 void openScene(std::string_view name) {
     auto scene = makeScene(name);
     if (!scene) {
-        engine::log("scene not built yet: %.*s", static_cast<int>(name.size()), name.data());
+        engine::warn("scene not built yet: %.*s", static_cast<int>(name.size()), name.data());
         return;
     }
     engine::director().replaceScene(std::move(scene));

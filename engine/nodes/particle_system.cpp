@@ -77,7 +77,7 @@ bool ParticleSystem::init(const std::string& file) {
     auto definition = loadParticleDefinition(current().assetDir() / file, &reason);
     if (!definition) {
         // An empty system: no particles, draws nothing, and the scene goes on.
-        log("particles: cannot load '%s': %s", file.c_str(), reason.c_str());
+        warn("particles: cannot load '%s': %s", file.c_str(), reason.c_str());
         def_ = ParticleDefinition{};
         active_ = false;
         return true;

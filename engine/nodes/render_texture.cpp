@@ -12,7 +12,7 @@ std::unique_ptr<RenderTexture> RenderTexture::create(int width, int height) {
 
 bool RenderTexture::init(int width, int height) {
     if (width <= 0 || height <= 0) {
-        log("render texture: bad size %d x %d", width, height);
+        warn("render texture: bad size %d x %d", width, height);
         return false;
     }
     width_ = width;
@@ -24,14 +24,14 @@ bool RenderTexture::init(int width, int height) {
 bool RenderTexture::capture(const Node& root) {
     Renderer* renderer = current().renderer();
     if (renderer == nullptr) {
-        log("render texture: no renderer, nothing captured");
+        warn("render texture: no renderer, nothing captured");
         return false;
     }
     DrawList list;
     root.visit(list, Affine{});
     image_ = renderer->renderToImage(list, current().director().winSize(), width_, height_);
     if (!image_) {
-        log("render texture: the renderer could not capture %d x %d", width_, height_);
+        warn("render texture: the renderer could not capture %d x %d", width_, height_);
         return false;
     }
     return true;
@@ -41,11 +41,11 @@ bool RenderTexture::saveToFile(const std::string& fileName) {
     const std::filesystem::path path = current().writableDir() / fileName;
     Renderer* renderer = current().renderer();
     if (!image_ || renderer == nullptr) {
-        log("render texture: nothing captured to save as '%s'", path.c_str());
+        warn("render texture: nothing captured to save as '%s'", path.c_str());
         return false;
     }
     if (!renderer->savePng(*image_, path)) {
-        log("render texture: cannot save '%s'", path.c_str());
+        warn("render texture: cannot save '%s'", path.c_str());
         return false;
     }
     return true;

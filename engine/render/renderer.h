@@ -32,9 +32,24 @@ class Renderer {
     virtual void invalidate() = 0;
     // The surface size in pixels changed (window resized).
     virtual void setSurfaceSize(int width, int height) { (void)width, (void)height; }
+    // Where on the surface each frame goes, in pixels from the top left, the rest of it black:
+    // a window that keeps the canvas's shape draws it in a box with bars. An empty box (the
+    // default) is the whole surface.
+    void setCanvasBox(Rect box) { canvasBox_ = box; }
     // Waits until everything drawn so far is on the target: a driver may draw in threads of
     // its own and return at once, and a bench times the drawing, not the handing over.
     virtual void finish() {}
+
+  protected:
+    // The part of a width x height surface that a frame covers.
+    Rect canvasArea(int width, int height) const {
+        if (canvasBox_.size.width <= 0 || canvasBox_.size.height <= 0)
+            return {{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+        return canvasBox_;
+    }
+
+  private:
+    Rect canvasBox_;
 };
 
 }  // namespace engine

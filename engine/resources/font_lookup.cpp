@@ -80,10 +80,10 @@ FontChain FontLookup::chainFor(const std::string& name) {
     if (auto own = find(name); !own.empty()) {
         chain.push_back(own);
     } else if (isFile(kFallbackFontPath)) {
-        log("label: font '%s' not found, using '%s'", name.c_str(), kFallbackFontPath);
+        warn("label: font '%s' not found, using '%s'", name.c_str(), kFallbackFontPath);
     } else {
-        log("label: font '%s' not found and no fallback font at '%s'", name.c_str(),
-            kFallbackFontPath);
+        warn("label: font '%s' not found and no fallback font at '%s'", name.c_str(),
+             kFallbackFontPath);
     }
     for (const char* fallback : kFallbackFontChain) {
         if (isFile(fallback) && std::find(chain.begin(), chain.end(), fallback) == chain.end())

@@ -125,7 +125,7 @@ void TextureCache::reportBroken(const std::string& name, const std::string& reas
     // One line per name, however often the game asks for it.
     if (!reportedMissing_.insert(name).second)
         return;
-    log("texture: cannot load '%s': %s", name.c_str(), reason.c_str());
+    warn("texture: cannot load '%s': %s", name.c_str(), reason.c_str());
 }
 
 }  // namespace engine

@@ -39,7 +39,11 @@ void echo(const char* tag, const std::string& text) {
     }
 }
 
-void emit(const char* tag, const std::string& text) {
+bool echoes(LogEcho echo, bool warning) {
+    return echo == LogEcho::All || (echo == LogEcho::Warnings && warning);
+}
+
+void emit(const char* tag, const std::string& text, bool warning) {
     if (!hasCurrent()) {
         echo(tag, text);
         return;
@@ -48,8 +52,10 @@ void emit(const char* tag, const std::string& text) {
     if (tag != nullptr)
         fields.emplace_back("tag", std::string(tag));
     fields.emplace_back("text", text);
+    if (warning)
+        fields.emplace_back("level", std::string("warning"));
     current().events().record("log", std::move(fields));
-    if (current().echoesLog())
+    if (echoes(current().echoesLog(), warning))
         echo(tag, text);
 }
 
@@ -60,7 +66,7 @@ void log(const char* format, ...) {
     va_start(args, format);
     std::string text = formatLine(format, args);
     va_end(args);
-    emit(nullptr, text);
+    emit(nullptr, text, false);
 }
 
 void logTagged(const char* tag, const char* format, ...) {
@@ -68,7 +74,15 @@ void logTagged(const char* tag, const char* format, ...) {
     va_start(args, format);
     std::string text = formatLine(format, args);
     va_end(args);
-    emit(tag, text);
+    emit(tag, text, false);
+}
+
+void warn(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = formatLine(format, args);
+    va_end(args);
+    emit(nullptr, text, true);
 }
 
 }  // namespace engine

@@ -275,7 +275,7 @@ bool SettingsStore::flush() {
     std::filesystem::path temporary = file_;
     temporary += ".tmp";
     if (!writeDurably(temporary, text)) {
-        log("settings: cannot write '%s': %s", temporary.c_str(), std::strerror(errno));
+        warn("settings: cannot write '%s': %s", temporary.c_str(), std::strerror(errno));
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return false;
@@ -283,7 +283,7 @@ bool SettingsStore::flush() {
     std::error_code ec;
     std::filesystem::rename(temporary, file_, ec);
     if (ec) {
-        log("settings: cannot replace '%s': %s", file_.c_str(), ec.message().c_str());
+        warn("settings: cannot replace '%s': %s", file_.c_str(), ec.message().c_str());
         std::filesystem::remove(temporary, ec);
         return false;
     }
@@ -352,7 +352,7 @@ void SettingsStore::load() {
         return;
     }
     if (read.unreadable) {
-        log("settings: cannot read '%s'; starting from defaults", file_.c_str());
+        warn("settings: cannot read '%s'; starting from defaults", file_.c_str());
         return;
     }
 
@@ -372,8 +372,8 @@ void SettingsStore::setAsideCorruptFile(const std::string& why) {
     std::filesystem::rename(file_, aside, ec);
     std::string kept = ec ? "it could not be set aside: " + ec.message()
                           : "the file is kept as '" + aside.string() + "'";
-    log("settings: '%s' is corrupt (%s); starting from defaults, %s", file_.c_str(), why.c_str(),
-        kept.c_str());
+    warn("settings: '%s' is corrupt (%s); starting from defaults, %s", file_.c_str(), why.c_str(),
+         kept.c_str());
 }
 
 }  // namespace engine

@@ -109,7 +109,54 @@ TEST(AssetCheck, AFolderThatIsNotThereFailsWithAMessage) {
     const TempFolder folder;
     std::ostringstream out;
     EXPECT_EQ(checkAssets(folder.path() / "nowhere", kSmallManifest, out), 1);
-    EXPECT_NE(out.str().find("is not a folder"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("nowhere does not exist"), std::string::npos) << out.str();
+}
+
+// What the program says before it starts the game on a folder, when it will not.
+TEST(AssetFolderProblem, NamesTheFolderWhatIsMissingAndHowToMakeThePack) {
+    const TempFolder folder;
+    folder.write("plain-file");
+    const TempFolder partial;
+    partial.write("BG.mp3");
+    struct Case {
+        std::filesystem::path dir;
+        std::string says;
+    };
+    const Case cases[] = {
+        {folder.path() / "nowhere", (folder.path() / "nowhere").string() + " does not exist."},
+        {folder.path() / "plain-file", "plain-file is not a folder."},
+        {partial.path(), partial.path().string() +
+                             " lacks 2 of the 3 files the game loads (play_portrait.png, "
+                             "Excelent.m4a; tumblekin --check-assets " +
+                             partial.path().string() + " lists them all)."},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = assetFolderProblem(c.dir, kSmallManifest);
+        EXPECT_NE(problem.find("the asset folder " + c.dir.string() + " "), std::string::npos)
+            << problem;
+        EXPECT_NE(problem.find(c.says), std::string::npos) << problem;
+        EXPECT_NE(problem.find("`make build`"), std::string::npos) << problem;
+        EXPECT_NE(problem.find("--assets DIR"), std::string::npos) << problem;
+    }
+}
+
+TEST(AssetFolderProblem, NoneForAFullFolderAndAFewNamesForAnEmptyOne) {
+    const TempFolder full;
+    full.write("play_portrait.png");
+    full.write("BG.mp3");
+    full.write("Excelent.m4a");
+    full.write("notes.txt");
+    EXPECT_EQ(assetFolderProblem(full.path(), kSmallManifest), "");
+
+    const TempFolder empty;
+    const std::string problem = assetFolderProblem(empty.path());
+    const std::size_t expected = parseManifest(embeddedManifest()).entries.size();
+    EXPECT_NE(problem.find("lacks " + std::to_string(expected) + " of the " +
+                           std::to_string(expected) + " files"),
+              std::string::npos)
+        << problem;
+    EXPECT_NE(problem.find(" and " + std::to_string(expected - 3) + " more;"), std::string::npos)
+        << problem;
 }
 
 TEST(AssetCheck, UsesTheManifestBuiltIntoTheProgram) {

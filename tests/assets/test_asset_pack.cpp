@@ -220,9 +220,6 @@ std::string oneOfEachDrawing() {
         if (entry.kind == AssetKind::Image) {
             const auto match = pack::findPicture(entry.name, pack::pictureFamilies());
             key = match ? std::string(match->rule->pattern) : entry.name;
-            if (match && match->family->temporary) {  // the fallback draws by style
-                key += "/" + std::string(hintStyle(entry));
-            }
         }
         if (!seen.insert(key).second) {
             continue;
@@ -324,7 +321,7 @@ TEST(PictureRegistry, EveryDrawingFollowsTheScale) {
         const auto match = entry.kind == AssetKind::Image
                                ? pack::findPicture(entry.name, pack::pictureFamilies())
                                : std::nullopt;
-        if (!match || match->family->temporary || !seen.insert(match->rule).second) {
+        if (!match || !seen.insert(match->rule).second) {
             continue;
         }
         const auto one = pack::paintPicture(studio, entry, 1, pack::pictureFamilies());
@@ -338,6 +335,35 @@ TEST(PictureRegistry, EveryDrawingFollowsTheScale) {
 }
 
 // Which drawing paints which file: '#' takes a number, '*' any text, the first rule wins.
+// Every picture the game loads has a drawing of its own family: a row added to the manifest
+// without one is named here instead of failing the pack's build.
+TEST(PictureRegistry, EveryImageOfTheManifestHasADrawing) {
+    for (const ManifestEntry& entry : gameManifest().entries) {
+        if (entry.kind == AssetKind::Image) {
+            EXPECT_TRUE(pack::findPicture(entry.name, pack::pictureFamilies())) << entry.name;
+        }
+    }
+}
+
+// ...and every rule of the registry draws some picture: a rule that an earlier family's rule
+// shadows is dead code that a painter would edit in vain.
+TEST(PictureRegistry, EveryRuleDrawsAPictureOfTheManifest) {
+    std::set<const pack::PictureRule*> used;
+    for (const ManifestEntry& entry : gameManifest().entries) {
+        if (entry.kind != AssetKind::Image) {
+            continue;
+        }
+        if (const auto match = pack::findPicture(entry.name, pack::pictureFamilies())) {
+            used.insert(match->rule);
+        }
+    }
+    for (const pack::PictureFamily& family : pack::pictureFamilies()) {
+        for (const pack::PictureRule& rule : family.rules) {
+            EXPECT_TRUE(used.contains(&rule)) << family.name << ": " << rule.pattern;
+        }
+    }
+}
+
 TEST(PictureRegistry, PatternsMatchNamesAndTakeTheirNumbers) {
     const struct {
         const char* pattern;

@@ -39,6 +39,8 @@ TEST(Options, DefaultsForTheWindow) {
     EXPECT_EQ(parsed.options.assets, "/pack");
     EXPECT_EQ(parsed.options.trackingId, "UA-1");
     EXPECT_EQ(parsed.options.windowWidth, 1024);
+    EXPECT_FALSE(parsed.options.verbose);
+    EXPECT_TRUE(parse({"--verbose"}).options.verbose);
     EXPECT_EQ(defaultWritableDir(fakeEnvironment({{"HOME", "/home/kid"}})),
               "/home/kid/.local/share/tumblekin");
     EXPECT_EQ(defaultWritableDir(fakeEnvironment({{"XDG_DATA_HOME", "/data"}})), "/data/tumblekin");

@@ -296,13 +296,16 @@ TEST(PackMusic, PlaysAsMusicThroughTheMixerAndStartsAgainWithoutASeam) {
         MixedOutput output;
         mixer.playMusic(music, true);
         ASSERT_TRUE(Mix_PlayingMusic()) << Mix_GetError();
-        const Stereo heard = output.take(turn + turn / 4 + 44100);
+        Stereo heard = output.take(turn + turn / 4 + 44100);
         ASSERT_GE(heard.size(), turn + turn / 4) << "the mixer stopped sending";
 
         // The music starts where the decoded file starts...
         const tumblekin::sound::Wave opening(loop->left.begin(), loop->left.begin() + 256);
         const std::optional<std::size_t> start = findPart(heard.left, opening);
         ASSERT_TRUE(start) << "the music's first samples never came through";
+        // (on a busy machine it may start late: wait for a whole turn and a quarter after it)
+        heard = output.take(*start + turn + turn / 4);
+        ASSERT_GE(heard.size(), *start + turn + turn / 4) << "the mixer stopped sending";
         // ...plays throughout, with no gap...
         const std::size_t window = tumblekin::sound::samplesIn(0.05);
         for (std::size_t at = *start; at + window <= *start + turn + turn / 8; at += window)

@@ -142,6 +142,34 @@ TEST_P(OffscreenRenderer, StretchesTheCanvasToTheImageByExactFit) {
     expectColour(pixelAt(wide, 40, 28), kBlack);
 }
 
+// A window that keeps the canvas's shape: each frame goes into the box it is given, with black
+// bars beside it, upright and unstretched.
+TEST_P(OffscreenRenderer, DrawsEachFrameIntoItsCanvasBoxWithBlackBarsBeside) {
+    auto wide = sdl::SdlRenderer::offscreen(160, 90);
+    ASSERT_TRUE(wide);
+    wide->setQuadBatching(GetParam());
+    wide->setCanvasBox({{20, 0}, {120, 90}});
+    DrawList list;  // a 40 x 30 canvas, white, its top left quarter red
+    list.add(sprite(texture("white.png", 40, 30, 0xffffffffu), {}));
+    list.add(sprite(texture("red.png", 20, 15, 0xff0000ffu), {1, 0, 0, 1, 0, 15}));
+    wide->renderFrame(list, {40, 30});
+
+    Image frame{160, 90, std::vector<std::uint8_t>(160 * 90 * 4)};
+    ASSERT_EQ(SDL_RenderReadPixels(wide->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                   frame.rgba.data(), 160 * 4),
+              0);
+    struct Probe {
+        int x, y;  // surface pixels from the top left
+        Rgba colour;
+    };
+    for (Probe p : {Probe{10, 45, kBlack}, Probe{19, 45, kBlack}, Probe{150, 45, kBlack},
+                    Probe{22, 2, kRed}, Probe{78, 43, kRed}, Probe{82, 43, kWhite},
+                    Probe{22, 47, kWhite}, Probe{137, 87, kWhite}}) {
+        SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
+        expectColour(pixelAt(frame, p.x, p.y), p.colour);
+    }
+}
+
 TEST_P(OffscreenRenderer, RadialProgressShowsClockwiseFromTwelve) {
     ProgressDraw p;
     p.sprite = sprite(texture("white.png", 40, 40, 0xffffffffu), {1, 0, 0, 1, 30, 30});

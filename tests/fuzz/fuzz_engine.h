@@ -27,7 +27,7 @@ class FuzzEngine {
         engine::EngineConfig config;
         config.assetDir = folder_;
         config.writableDir = folder_;
-        config.echoLog = false;
+        config.echoLog = engine::LogEcho::None;
         engine_ = std::make_unique<engine::Engine>(std::move(config));
     }
     ~FuzzEngine() {

@@ -112,6 +112,36 @@ TEST_F(Gles2Renderer, ALostContextIsDrawnAgainFromScratch) {
     gles2_testing::GlContext::restore();
 }
 
+// A window that keeps the canvas's shape: each frame goes into the box it is given, with black
+// bars beside it, upright and unstretched.
+TEST_F(Gles2Renderer, DrawsEachFrameIntoItsCanvasBoxWithBlackBarsBeside) {
+    DrawList list;  // a 40 x 30 canvas, white, its top left quarter red
+    list.add(sprite(texture("white.png", 40, 30, 0xffffffffu), {0, 0}));
+    list.add(sprite(texture("red.png", 20, 15, 0xff0000ffu), {0, 15}));
+    std::vector<std::uint8_t> bottomUp(160 * 90 * 4);
+    {
+        auto surface = gles2::EglPbuffer::create(160, 90);
+        ASSERT_TRUE(surface);
+        gles2::Gles2Renderer wide(160, 90);
+        wide.setCanvasBox({{20, 0}, {120, 90}});
+        wide.renderFrame(list, {40, 30});
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 160, 90, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    }
+    gles2_testing::GlContext::restore();
+    struct Probe {
+        int x, y;  // surface pixels from the top left
+        Rgba colour;
+    };
+    constexpr Rgba kWhite{255, 255, 255, 255};
+    for (Probe p : {Probe{10, 45, kBlack}, Probe{19, 45, kBlack}, Probe{150, 45, kBlack},
+                    Probe{22, 2, kRed}, Probe{78, 43, kRed}, Probe{82, 43, kWhite},
+                    Probe{22, 47, kWhite}, Probe{137, 87, kWhite}}) {
+        const std::uint8_t* px = &bottomUp[(static_cast<std::size_t>(89 - p.y) * 160 + p.x) * 4];
+        EXPECT_EQ((Rgba{px[0], px[1], px[2], px[3]}), p.colour) << "at " << p.x << ", " << p.y;
+    }
+}
+
 TEST_F(Gles2Renderer, RestoringTheGraphicsDeletesNothingOfTheNewContext) {
     testing_support::TestEngine engine;
     engine.addImage("red.png", 20, 10);

@@ -129,7 +129,7 @@ std::unique_ptr<engine::Engine> makeEngine(const TestEngineOptions& o, const fs:
     config.seed = o.seed;
     config.language = o.language;
     config.host = std::make_unique<engine::RecordingHostBackend>(o.missingHostMethods);
-    config.echoLog = false;
+    config.echoLog = engine::LogEcho::None;
     return std::make_unique<engine::Engine>(std::move(config));
 }
 

@@ -31,7 +31,7 @@ struct FreetypeText::Library {
     Library() {
         if (FT_Init_FreeType(&ft) != 0) {
             ft = nullptr;
-            log("text: FreeType cannot start; labels draw nothing");
+            warn("text: FreeType cannot start; labels draw nothing");
         }
     }
     ~Library() {
@@ -88,7 +88,7 @@ FreetypeText::Face* FreetypeText::face(const std::filesystem::path& file, int pi
     auto opened = std::make_unique<Face>();
     if (FT_New_Face(library_->ft, key.first.c_str(), 0, &opened->face) != 0 ||
         FT_Set_Pixel_Sizes(opened->face, 0, static_cast<FT_UInt>(pixels)) != 0) {
-        log("text: cannot open font %s", key.first.c_str());
+        warn("text: cannot open font %s", key.first.c_str());
         opened.reset();  // a font that failed is not tried again
     }
     return (faces_[key] = std::move(opened)).get();

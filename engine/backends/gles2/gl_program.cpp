@@ -56,7 +56,7 @@ GLuint compile(GLenum kind, const char* source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        log("gles2: cannot compile a shader: %s", infoLog(shader, false).c_str());
+        warn("gles2: cannot compile a shader: %s", infoLog(shader, false).c_str());
         glDeleteShader(shader);
         return 0;
     }
@@ -85,7 +85,7 @@ bool GlProgram::ready() {
         GLint ok = GL_FALSE;
         glGetProgramiv(program, GL_LINK_STATUS, &ok);
         if (ok != GL_TRUE) {
-            log("gles2: cannot link the shader program: %s", infoLog(program, true).c_str());
+            warn("gles2: cannot link the shader program: %s", infoLog(program, true).c_str());
             glDeleteProgram(program);
             program = 0;
         }

@@ -97,7 +97,12 @@ void Gles2Renderer::renderFrame(const DrawList& list, Size canvas) {
     if (width_ <= 0 || height_ <= 0)
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (drawList(list, canvas, width_, height_) && present_)
+    const Rect area = canvasArea(width_, height_);
+    // GL counts the viewport's rows from the bottom of the surface.
+    const Viewport box{static_cast<int>(area.origin.x),
+                       height_ - static_cast<int>(area.origin.y + area.size.height),
+                       static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
+    if (drawList(list, canvas, box) && present_)
         present_();
 }
 
@@ -107,10 +112,10 @@ std::optional<Image> Gles2Renderer::renderToImage(const DrawList& list, Size can
         return std::nullopt;
     CaptureTarget target(width, height);
     if (!target.complete()) {
-        log("gles2: cannot draw into an image of %d x %d", width, height);
+        warn("gles2: cannot draw into an image of %d x %d", width, height);
         return std::nullopt;
     }
-    if (!drawList(list, canvas, width, height))
+    if (!drawList(list, canvas, Viewport{0, 0, width, height}))
         return std::nullopt;
 
     Image image{width, height, {}};
@@ -135,21 +140,21 @@ std::optional<Size> Gles2Renderer::measureText(const std::vector<TextLine>& line
     return fonts_.measure(lines, size);
 }
 
-bool Gles2Renderer::drawList(const DrawList& list, Size canvas, int width, int height) {
+bool Gles2Renderer::drawList(const DrawList& list, Size canvas, const Viewport& box) {
     if (!program_.ready())
         return false;
-    glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    program_.use(width, height);
+    glClear(GL_COLOR_BUFFER_BIT);  // the whole target, bars included: the viewport does not cut it
+    glViewport(box.x, box.y, box.width, box.height);
+    program_.use(box.width, box.height);
     batch_.begin(program_);
 
     const Affine view =
-        viewTransform(canvas, static_cast<float>(width), static_cast<float>(height));
+        viewTransform(canvas, static_cast<float>(box.width), static_cast<float>(box.height));
     for (const DrawCommand& command : list.commands())
         std::visit([&](const auto& c) { draw(c, view); }, command);
     batch_.flush();

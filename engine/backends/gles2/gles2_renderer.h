@@ -1,7 +1,8 @@
 #pragma once
 // The engine's renderer on OpenGL ES 2.0: it draws into whatever GLES2 context is current on the
 // game thread (a phone's GLSurfaceView, an SDL window's GL context, an EGL pbuffer). The design
-// canvas is stretched to the surface by exact fit, x and y independently.
+// canvas is stretched by exact fit, x and y independently, to the surface or to the canvas box
+// the host gives (black bars beside it).
 //
 // Every draw command becomes textured triangles; consecutive commands with the same texture and
 // blend mode go out as one draw call from one vertex buffer. Captures draw into a framebuffer
@@ -60,9 +61,13 @@ class Gles2Renderer : public Renderer {
         GLuint texture = 0;
         int width = 0, height = 0;
     };
-    // Draws the list into the bound framebuffer of width x height pixels; each command's fans go
-    // to the batch.
-    bool drawList(const DrawList& list, Size canvas, int width, int height);
+    // A part of the bound framebuffer, as glViewport takes it (origin bottom left).
+    struct Viewport {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // Clears the bound framebuffer and draws the list into the box; each command's fans go to
+    // the batch.
+    bool drawList(const DrawList& list, Size canvas, const Viewport& box);
     void draw(const SpriteDraw& sprite, const Affine& view);
     void draw(const ProgressDraw& progress, const Affine& view);
     void draw(const TextDraw& text, const Affine& view);

@@ -54,7 +54,7 @@ GLuint Gles2TextureStore::decode(const Texture& texture) {
     std::optional<Image> image = decodeTexture(texture, &why);
     if (!image) {
         if (reported_.insert(texture.name).second)
-            log("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
+            warn("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
         return 0;
     }
     return uploadTexture(*image, smooth_);

@@ -17,8 +17,8 @@ std::optional<std::int32_t> HostSoundBackend::call(const char* name, const char*
     if (known == present_.end()) {
         bool has = host.hasStaticMethod(method);
         if (!has)
-            log("sound: the host has no %s.%s%s; that sound stays silent", class_.c_str(), name,
-                signature);
+            warn("sound: the host has no %s.%s%s; that sound stays silent", class_.c_str(), name,
+                 signature);
         known = present_.emplace(name, has).first;
     }
     if (!known->second)

@@ -8,6 +8,7 @@
 #include "engine/backends/sdl/sdl_geometry.h"
 #include "engine/render/textured_mesh.h"
 #include "engine/resources/png_codec.h"
+#include "engine/services/log.h"
 
 namespace engine::sdl {
 
@@ -99,10 +100,17 @@ void SdlRenderer::renderFrame(const DrawList& list, Size canvas) {
     SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawList(list, viewTransform(canvas, static_cast<float>(w), static_cast<float>(h)), w, h);
+    // Drawing inside the viewport is placed relative to it, so the box is the whole target.
+    const Rect area = canvasArea(w, h);
+    const SDL_Rect box{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
+                       static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
+    SDL_RenderSetViewport(renderer_, &box);
+    drawList(list, viewTransform(canvas, area.size.width, area.size.height), box.w, box.h);
     SDL_RenderPresent(renderer_);
+    SDL_RenderSetViewport(renderer_, nullptr);  // whoever draws next starts from the whole target
 }
 
 std::optional<Image> SdlRenderer::renderToImage(const DrawList& list, Size canvas, int width,
@@ -112,7 +120,7 @@ std::optional<Image> SdlRenderer::renderToImage(const DrawList& list, Size canva
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
-        SDL_Log("cannot draw into an image: %s", SDL_GetError());
+        engine::warn("cannot draw into an image: %s", SDL_GetError());
         if (target)
             SDL_DestroyTexture(target);
         return std::nullopt;
@@ -130,7 +138,7 @@ std::optional<Image> SdlRenderer::renderToImage(const DrawList& list, Size canva
     bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                                      width * 4) == 0;
     if (!read)
-        SDL_Log("cannot read the image back: %s", SDL_GetError());
+        engine::warn("cannot read the image back: %s", SDL_GetError());
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(target);
     if (!read)

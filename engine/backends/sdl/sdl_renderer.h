@@ -1,7 +1,8 @@
 #pragma once
 // The engine's renderer on SDL2: a window (the accelerated renderer where there is one) or an
 // offscreen software surface (headless runs and screenshots, no display needed). The design
-// canvas is stretched to the target by exact fit, x and y independently.
+// canvas is stretched by exact fit, x and y independently, to the target or to the canvas box
+// the host gives (black bars beside it).
 //
 // On the software renderer, sprites that do not skew are drawn with SDL_RenderCopyEx (several
 // times cheaper there than geometry); skewed sprites, progress timers and particles go through

@@ -26,11 +26,11 @@ Mix_Music* loadMusic(const std::filesystem::path& file) {
 
 SdlSoundBackend::SdlSoundBackend() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Log("no sound: %s", SDL_GetError());
+        failure_ = SDL_GetError();
         return;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("no sound: %s", Mix_GetError());
+        failure_ = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -59,7 +59,7 @@ Mix_Chunk* SdlSoundBackend::chunk(const std::filesystem::path& file) {
         return found->second;
     Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
     if (loaded == nullptr)
-        engine::log("cannot load sound %s: %s", file.c_str(), Mix_GetError());
+        engine::warn("cannot load sound %s: %s", file.c_str(), Mix_GetError());
     chunks_[file.string()] = loaded;
     return loaded;
 }
@@ -118,7 +118,7 @@ void SdlSoundBackend::playMusic(const std::filesystem::path& file, bool loop) {
         Mix_FreeMusic(music_);
     music_ = loadMusic(file);
     if (music_ == nullptr) {
-        engine::log("cannot load music %s: %s", file.c_str(), Mix_GetError());
+        engine::warn("cannot load music %s: %s", file.c_str(), Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);

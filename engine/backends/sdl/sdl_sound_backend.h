@@ -37,8 +37,10 @@ class SdlSoundBackend : public SoundBackend {
     void resumeMusic() override;
     void setMusicVolume(float volume01) override;
 
-    // Whether an audio device was opened (false: silent).
+    // Whether an audio device was opened (false: silent), and SDL's reason when it was not. The
+    // host says so to the player, once.
     bool hasDevice() const { return open_; }
+    const std::string& deviceFailure() const { return failure_; }
     // Whether the effect with this handle is still playing.
     bool isPlaying(unsigned handle) const;
 
@@ -46,6 +48,7 @@ class SdlSoundBackend : public SoundBackend {
     Mix_Chunk* chunk(const std::filesystem::path& file);
     int channelOf(unsigned handle) const;
     bool open_ = false;
+    std::string failure_;
     unsigned lastHandle_ = 0;
     std::array<unsigned, kChannels> channelHandles_{};  // the handle each channel last played
     std::map<std::string, Mix_Chunk*> chunks_;          // null: the file could not be loaded

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/services/log.h"
 
 namespace engine::sdl {
 
@@ -30,7 +31,7 @@ struct SdlTextCache::Layout {
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfReady_ = TTF_Init() == 0;  // counted by SDL2_ttf, so every cache may call it
     if (!ttfReady_)
-        SDL_Log("fonts are not available: %s", TTF_GetError());
+        engine::warn("fonts are not available: %s", TTF_GetError());
 }
 
 SdlTextCache::~SdlTextCache() {
@@ -56,7 +57,7 @@ TTF_Font* SdlTextCache::font(const std::filesystem::path& file, float size) {
         return found->second;
     TTF_Font* opened = TTF_OpenFont(key.first.c_str(), key.second);
     if (opened == nullptr)
-        SDL_Log("cannot open font %s: %s", key.first.c_str(), TTF_GetError());
+        engine::warn("cannot open font %s: %s", key.first.c_str(), TTF_GetError());
     fonts_[key] = opened;  // a font that failed is not tried again
     return opened;
 }

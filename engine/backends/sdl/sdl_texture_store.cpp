@@ -26,11 +26,7 @@ struct GpuCopy {
 };
 
 void report(const Texture& texture, const std::string& why) {
-    if (engine::hasCurrent()) {
-        engine::log("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
-    } else {
-        SDL_Log("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
-    }
+    engine::warn("cannot decode image %s: %s", texture.name.c_str(), why.c_str());
 }
 
 // The largest side the renderer takes; SDL's software renderer names none.

@@ -44,14 +44,6 @@ void iconButton(cairo_t* cr, Studio&, const PictureRequest& request) {
     }
 }
 
-// The page arrows of the care strips: drawn pointing down and up; the strip turns its button
-// a quarter to the left, so down reads "next" (right) and up "back" (left).
-void pageArrow(cairo_t* cr, Studio&, const PictureRequest& request) {
-    const bool down = request.entry.name.find("Down") != std::string::npos;
-    const Rect face = candyButton(cr, request.box(), palette::yellow, {20, 6});
-    drawIcon(cr, down ? Icon::Down : Icon::Up, {face.centreX(), face.centreY()}, face.height * 0.9);
-}
-
 void gaugeBackground(cairo_t* cr, Studio& studio, const PictureRequest& request) {
     const bool health = request.entry.name.starts_with("health");
     gaugeTrack(cr, {26, 1, request.width() - 27, request.height() - 6});
@@ -70,7 +62,7 @@ void lockOverlay(cairo_t* cr, Studio& studio, const PictureRequest& request) {
             request.width() * 0.72, {2, false});
 }
 
-constexpr std::array<PictureRule, 18> kRules{{
+constexpr std::array<PictureRule, 16> kRules{{
     {"menu_setting.png", iconButton},
     {"menu_sound_on.png", iconButton},
     {"menu_sound_off.png", iconButton},
@@ -82,8 +74,6 @@ constexpr std::array<PictureRule, 18> kRules{{
     {"PopUp_Back.png", iconButton},
     {"PopUp_Level.png", iconButton},
     {"PopUp_Replay.png", iconButton},
-    {"Food_Panel_Down.png", pageArrow},
-    {"Food_Panel_Up.png", pageArrow},
     {"energy_bg_bar.png", gaugeBackground},
     {"health_bg_bar.png", gaugeBackground},
     {"energy_progress_bar.png", gaugeBar},

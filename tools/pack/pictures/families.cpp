@@ -22,7 +22,6 @@ std::span<const PictureFamily> pictureFamilies() {
         {"dress-up", dressupPictures()},
         {"particles", particlePictures()},
         {"sports", sportsPictures()},
-        {"fallback", fallbackPictures(), true},
     });
     return kFamilies;
 }

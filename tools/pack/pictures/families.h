@@ -23,7 +23,5 @@ std::span<const PictureRule> feedingPictures();
 std::span<const PictureRule> juicePictures();
 std::span<const PictureRule> medicinePictures();
 std::span<const PictureRule> sportsPictures();  // the four sports games
-// Temporary: plain drawings for the families whose painters have not landed yet.
-std::span<const PictureRule> fallbackPictures();
 
 }  // namespace tumblekin::pack

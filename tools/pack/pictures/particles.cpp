@@ -111,84 +111,7 @@ void bubble(cairo_t* cr, Studio&, const PictureRequest& request) {
     cairo_stroke(cr);
 }
 
-// The fruit that rains after a drink, by particle texture (the juice table's fourth column).
-struct FruitDot {
-    std::string_view name;
-    std::string_view emoji;
-};
-constexpr std::array<FruitDot, 12> kFruit{{
-    {"apple_partical.png", "red-apple"},
-    {"cherry_partical.png", "cherries"},
-    {"chickoo_partical.png", "kiwi-fruit"},
-    {"grapes_partical.png", "grapes"},
-    {"fruit_partical.png", "tangerine"},
-    {"guagua_partical.png", "pear"},
-    {"banana_partical.png", "banana"},
-    {"lastfruit_partical.png", "peach"},
-    {"jamun_partical.png", "blueberries"},
-    {"mango_partical.png", "mango"},
-    {"orange_partical.png", "lemon"},
-    {"peach_partical.png", "peach"},
-}};
-
-void fruitDot(cairo_t* cr, Studio& studio, const PictureRequest& request) {
-    for (const FruitDot& row : kFruit) {
-        if (row.name == request.entry.name) {
-            emoji(cr, studio.emoji, row.emoji, {request.width() / 2, request.height() / 2},
-                  request.width() - 2, false);
-        }
-    }
-}
-
-// Crumbs of each dish, in the dish's colours (dish n of the feeding table); the 0th is the
-// crumb the emitter starts with (an orange fruit's).
-struct CrumbColours {
-    const char* main;
-    const char* second;
-};
-constexpr std::array<CrumbColours, 13> kCrumbs{{
-    {"#ffa62b", "#ffd23f"},  // the emitter's own: orange
-    {"#3aa655", "#7ed957"},  // broccoli
-    {"#ff8a2b", "#3aa655"},  // carrot
-    {"#c8733a", "#f2b36b"},  // chicken
-    {"#ffe14d", "#fff3a8"},  // lemon
-    {"#d9c2a6", "#b98a64"},  // mushroom
-    {"#f0383b", "#ff8a80"},  // tomatoes
-    {"#c98a3a", "#6a3b22"},  // burger
-    {"#ff7eb6", "#c98a5a"},  // donuts
-    {"#fff6e5", "#ffc93c"},  // eggs
-    {"#d2553a", "#f2b36b"},  // hot dog
-    {"#fff0f5", "#f2c88f"},  // soft ice cream
-    {"#ffd23f", "#f0383b"},  // pizza
-}};
-
-void crumbs(cairo_t* cr, Studio&, const PictureRequest& request) {
-    const bool dish = request.entry.name.starts_with("food");
-    const int n = dish ? std::clamp(request.number(), 1, 12) : 0;
-    const CrumbColours& colours = kCrumbs[static_cast<std::size_t>(n)];
-    const struct {
-        double x, y, r;
-        bool second;
-    } kPieces[] = {
-        {14, 16, 7.5, false}, {23, 11, 5, true}, {22, 22, 4.5, false}, {9, 24, 3.5, true}};
-    for (const auto& piece : kPieces) {
-        const Colour colour = hex(piece.second ? colours.second : colours.main);
-        std::vector<Point> outline;
-        for (int i = 0; i < 6; ++i) {
-            const double a = i * kPi / 3 + piece.x;
-            const double wobble = 0.75 + 0.25 * std::sin(i * 2.3 + piece.y);
-            outline.push_back({piece.x + piece.r * wobble * std::cos(a),
-                               piece.y + piece.r * wobble * std::sin(a)});
-        }
-        Shading shading;
-        shading.outline = 1.5;
-        shading.rimShift = {-1, -1.5};
-        fillShaded(
-            cr, [&](cairo_t* c) { smoothClosed(c, outline); }, colour, shading);
-    }
-}
-
-constexpr std::array<PictureRule, 12> kRules{{
+constexpr std::array<PictureRule, 9> kRules{{
     {"Star_Partical.png", whiteStar},
     {"Star_Given_Particals.png", whiteStar},
     {"Complette_Particals.png", confetti},
@@ -198,9 +121,6 @@ constexpr std::array<PictureRule, 12> kRules{{
     {"DressUp_Shoes_Change.png", sparkle},
     {"DressUp_Cap_Change.png", sparkle},
     {"DressUp_Shirts_Change.png", sparkle},
-    {"EatingView_OrangeFruit.png", crumbs},
-    {"food#_partical.png", crumbs},
-    {"*_partical.png", fruitDot},
 }};
 
 }  // namespace

@@ -22,7 +22,6 @@ struct PictureRule {
 struct PictureFamily {
     std::string_view name;  // shown on its contact sheet
     std::span<const PictureRule> rules;
-    bool temporary = false;  // drawn by the plain fallback until its painter lands
 };
 
 // Every family, in the order their rules are tried (the first match wins).

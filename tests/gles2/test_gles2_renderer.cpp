@@ -20,6 +20,8 @@ using testing_support::canvasPixel;
 using testing_support::kBlack;
 using testing_support::kBlue;
 using testing_support::kRed;
+using testing_support::kWhite;
+using testing_support::Rgba;
 using testing_support::TempDir;
 
 class Gles2Renderer : public testing::Test {
@@ -133,7 +135,6 @@ TEST_F(Gles2Renderer, DrawsEachFrameIntoItsCanvasBoxWithBlackBarsBeside) {
         int x, y;  // surface pixels from the top left
         Rgba colour;
     };
-    constexpr Rgba kWhite{255, 255, 255, 255};
     for (Probe p : {Probe{10, 45, kBlack}, Probe{19, 45, kBlack}, Probe{150, 45, kBlack},
                     Probe{22, 2, kRed}, Probe{78, 43, kRed}, Probe{82, 43, kWhite},
                     Probe{22, 47, kWhite}, Probe{137, 87, kWhite}}) {

@@ -30,6 +30,7 @@ using testing_support::kBlue;
 using testing_support::kRed;
 using testing_support::kWhite;
 using testing_support::pixelAt;
+using testing_support::Rgba;
 using testing_support::TempDir;
 
 class OffscreenRenderer : public testing::TestWithParam<bool> {

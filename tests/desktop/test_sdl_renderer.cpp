@@ -159,13 +159,7 @@ TEST_P(OffscreenRenderer, DrawsEachFrameIntoItsCanvasBoxWithBlackBarsBeside) {
     ASSERT_EQ(SDL_RenderReadPixels(wide->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                    frame.rgba.data(), 160 * 4),
               0);
-    struct Probe {
-        int x, y;  // surface pixels from the top left
-        Rgba colour;
-    };
-    for (Probe p : {Probe{10, 45, kBlack}, Probe{19, 45, kBlack}, Probe{150, 45, kBlack},
-                    Probe{22, 2, kRed}, Probe{78, 43, kRed}, Probe{82, 43, kWhite},
-                    Probe{22, 47, kWhite}, Probe{137, 87, kWhite}}) {
+    for (const testing_support::PixelProbe& p : testing_support::kCanvasBoxProbes) {
         SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
         expectColour(pixelAt(frame, p.x, p.y), p.colour);
     }

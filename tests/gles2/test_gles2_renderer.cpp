@@ -131,13 +131,7 @@ TEST_F(Gles2Renderer, DrawsEachFrameIntoItsCanvasBoxWithBlackBarsBeside) {
         glReadPixels(0, 0, 160, 90, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     }
     gles2_testing::GlContext::restore();
-    struct Probe {
-        int x, y;  // surface pixels from the top left
-        Rgba colour;
-    };
-    for (Probe p : {Probe{10, 45, kBlack}, Probe{19, 45, kBlack}, Probe{150, 45, kBlack},
-                    Probe{22, 2, kRed}, Probe{78, 43, kRed}, Probe{82, 43, kWhite},
-                    Probe{22, 47, kWhite}, Probe{137, 87, kWhite}}) {
+    for (const testing_support::PixelProbe& p : testing_support::kCanvasBoxProbes) {
         const std::uint8_t* px = &bottomUp[(static_cast<std::size_t>(89 - p.y) * 160 + p.x) * 4];
         EXPECT_EQ((Rgba{px[0], px[1], px[2], px[3]}), p.colour) << "at " << p.x << ", " << p.y;
     }

@@ -40,6 +40,20 @@ inline Rgba canvasPixel(const engine::Image& image, float x, float y) {
     return pixelAt(image, static_cast<int>(x), static_cast<int>(image.height - 1 - y));
 }
 
+// A pixel to look at, counted from the top left, and the colour it should have.
+struct PixelProbe {
+    int x, y;
+    Rgba colour;
+};
+
+// A 40 x 30 canvas, white with its top left quarter red, drawn into the canvas box at (20, 0),
+// 120 x 90, of a 160 x 90 surface: black bars beside the box, the canvas upright and scaled
+// alike across and up. Every renderer draws it so.
+inline constexpr PixelProbe kCanvasBoxProbes[] = {
+    {10, 45, kBlack}, {19, 45, kBlack}, {150, 45, kBlack}, {22, 2, kRed},
+    {78, 43, kRed},   {82, 43, kWhite}, {22, 47, kWhite},  {137, 87, kWhite},
+};
+
 // Red, green and blue each within `tolerance` of the wanted colour (alpha is not compared).
 inline void expectColour(Rgba got, Rgba want, int tolerance = 3) {
     EXPECT_NEAR(got.r, want.r, tolerance);

@@ -1,5 +1,7 @@
 #include "Classes/shell/scenes.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "engine/services/log.h"
 

@@ -26,7 +26,7 @@ std::span<const SceneEntry> sceneList();
 std::unique_ptr<engine::Scene> makeScene(std::string_view name);
 
 // Replaces the running scene by the named one at the start of the next frame. A name that no
-// scene has is written to the log ("scene not built yet: NAME") and the running scene stays.
+// scene has is a warning in the log ("scene not built yet: NAME") and the running scene stays.
 void openScene(std::string_view name);
 
 }  // namespace tumblekin

@@ -1,7 +1,7 @@
 // Scenes reach each other by name. Every entry of the scene list makes the scene of its name,
 // and every name the game leads to is in the list: the choosers' buttons and back keys, a
 // sport's replay, a workout's replay, and each name the game's code hands to openScene or
-// makeScene. A name missing from the list would leave a button that only writes a log line.
+// makeScene. A name missing from the list would leave a button that only writes a warning.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "Classes/menus/chooser_table.h"
 #include "Classes/shell/game_state.h"
@@ -63,7 +62,7 @@ TEST(SceneList, NamesEachSceneOnce) {
     EXPECT_EQ(listedNames().size(), sceneList().size());
 }
 
-TEST(SceneList, AnUnknownNameIsLoggedAndTheRunningSceneStays) {
+TEST(SceneList, AnUnknownNameIsAWarningAndTheRunningSceneStays) {
     testing_support::TestEngine t{shell_test::packEngine()};
     openScene("HelloWorld");
     t.sim.frames(1);
@@ -73,6 +72,8 @@ TEST(SceneList, AnUnknownNameIsLoggedAndTheRunningSceneStays) {
     t.sim.frames(1);
     EXPECT_EQ(shell_test::runningSceneName(*t), "HelloWorld");
     EXPECT_EQ(shell_test::logLines(*t), shell_test::Lines{"scene not built yet: HelloWorlds"});
+    for (const engine::Event& e : t->events().ofKind("log"))
+        EXPECT_EQ(e.text("level"), "warning");
     EXPECT_TRUE(shell_test::sceneNames(*t).empty());
 }
 

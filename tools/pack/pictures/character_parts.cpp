@@ -19,8 +19,9 @@ namespace {
 constexpr Point kHeadInFace{130, 150};
 constexpr Point kHipsInBody{167, 182};
 // The body shadow's picture lies 106 left of and 102 above the body's on screen; the shadow
-// falls 30 to the left (the window's light comes from the right).
-constexpr Point kHipsInBodyShadow{kHipsInBody.x + 106 - 30, kHipsInBody.y + 102 + 10};
+// falls just 10 to the left and 6 down: the care scenes stand the character before an open
+// sky, where a shadow thrown farther would float in the air as a grey blob.
+constexpr Point kHipsInBodyShadow{kHipsInBody.x + 106 - 10, kHipsInBody.y + 102 + 6};
 
 rig::Character careCharacter() {
     rig::Character character;

@@ -45,7 +45,8 @@ EVENTS ?= 100000
 SEED ?= 1
 
 JOBS ?= $(shell nproc)
-CMAKE_GENERATOR := Ninja
+# The build trees are the configure presets of CMakePresets.json: release and bench (build/),
+# test (build-test/), nosdl (build-nosdl/), web (build-web/cmake/), fuzz (build-fuzz/).
 
 # The asset folder the page packs: the pack drawn by the Release tree by default
 # (make test packs the one its own build made).
@@ -86,22 +87,25 @@ setup-bench:
 # Everything a developer's targets use.
 setup: setup-test setup-bench
 
+# $(call preset,NAME): configures and builds the preset's tree.
+define preset
+cmake --preset $(1)
+cmake --build --preset $(1) -j $(JOBS)
+endef
+
 build: setup-play
-	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF
-	cmake --build build -j $(JOBS)
+	$(call preset,release)
 
 test-build: setup-test-build
-	cmake -S . -B build-test -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SANITIZE=ON -DTUMBLEKIN_BENCH=OFF
-	cmake --build build-test -j $(JOBS)
+	$(call preset,test)
 
 test: setup-test test-build
 	@# The browser test plays the page, packed with the pack this build drew.
 	$(MAKE) --no-print-directory web WEB_ASSETS=build-test/assets
-	cd build-test && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+	ctest --preset test -j $(JOBS)
 	@# Without SDL it cannot draw the pack: it plays on the one drawn above.
-	cmake -S . -B build-nosdl -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_BENCH=OFF -DTUMBLEKIN_ASSET_DIR=$(CURDIR)/build-test/assets
-	cmake --build build-nosdl -j $(JOBS)
-	cd build-nosdl && ctest --output-on-failure -j $(JOBS)
+	$(call preset,nosdl)
+	ctest --preset nosdl -j $(JOBS)
 
 play: build
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
@@ -114,26 +118,21 @@ play: build
 # Every picture of the pack on sheets for people to look at: one per manifest section (a scene or
 # a family of scenes) and one per painter's family, in build/contact-sheets/.
 contact-sheet: build
-	cmake --build build --target contact_sheets
+	cmake --build --preset release --target contact_sheets
 
 bench: setup-bench
-	cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=ON
-	cmake --build build -j $(JOBS)
+	$(call preset,bench)
 	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # The C libraries for WebAssembly are built once (build-web/deps); the game's own build is
 # incremental like the others.
 web: setup-web
 	@if [ "$(WEB_ASSETS)" = "build/assets" ]; then \
-	  cmake -S . -B build -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_TESTS=OFF && \
-	  cmake --build build -j $(JOBS) --target asset_pack; \
+	  cmake --preset release && cmake --build --preset release -j $(JOBS) --target asset_pack; \
 	fi
 	$(EMSCRIPTEN_ENV) web/build_deps.sh build-web/deps build-web/deps-work
-	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B build-web/cmake -G $(CMAKE_GENERATOR) \
-	  -DCMAKE_BUILD_TYPE=Release -DTUMBLEKIN_SDL=OFF -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF \
-	  -DTUMBLEKIN_ASSET_DIR=$(abspath $(WEB_ASSETS)) -DTUMBLEKIN_WEB_SITE_DIR=$(CURDIR)/build-web/site \
-	  -DCMAKE_PREFIX_PATH=$(CURDIR)/build-web/deps -DCMAKE_FIND_ROOT_PATH=$(CURDIR)/build-web/deps
-	$(EMSCRIPTEN_ENV) cmake --build build-web/cmake -j $(JOBS)
+	$(EMSCRIPTEN_ENV) emcmake cmake --preset web -DTUMBLEKIN_ASSET_DIR=$(abspath $(WEB_ASSETS))
+	$(EMSCRIPTEN_ENV) cmake --build --preset web -j $(JOBS)
 	@echo "The page is in build-web/site/: make serve, then open http://127.0.0.1:$(WEB_PORT)/"
 
 serve:
@@ -164,9 +163,7 @@ fuzz-setup:
 # working corpus in build-fuzz/corpus/NAME; what breaks it lands in build-fuzz/findings/NAME/
 # (tests/fuzz/run_fuzzers.sh, which says which target runs and how long is left).
 fuzz: setup-play fuzz-setup
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G $(CMAKE_GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	  -DTUMBLEKIN_FUZZ=ON -DTUMBLEKIN_TESTS=OFF -DTUMBLEKIN_BENCH=OFF
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+	$(call preset,fuzz)
 	@bash tests/fuzz/run_fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_TARGET)
 
 clean:

@@ -18,6 +18,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Classes/shell/game_variables.h"
+#include "Classes/shell/host_callbacks.h"
 #include "desktop/headless.h"
 #include "desktop/progress_line.h"
 #include "desktop/script.h"
@@ -101,24 +103,31 @@ void prepareLastWords(std::uint32_t seed, const std::filesystem::path& script) {
 
 // ---- the child's choices ----
 
-// The texts a host might hand to ScaleMyView: good ones and bad ones.
-const char* const kScaleTexts[] = {"90",         "100", "75",  "1",      "50 px",
-                                   " +95",       "0",   "-20", "banner", "99999999999999999999",
-                                   "2147483647", "101"};
-const char* const kCallbacks[] = {"isAdColonyAdAvailable", "AdColonyVideoShown",
-                                  "saveShareCallback"};
+// The texts a host might hand to the callback that takes one (the banner's share of the screen):
+// good ones and bad ones.
+const char* const kCallbackTexts[] = {"90",         "100", "75",  "1",      "50 px",
+                                      " +95",       "0",   "-20", "banner", "99999999999999999999",
+                                      "2147483647", "101"};
 
-// Game variables at the ends of what play gives them, and a little past.
-struct VariableValues {
-    const char* name;
-    std::vector<double> values;
-};
-const VariableValues kVariableValues[] = {
-    {"health_value", {0, 0.5, 9.99, 10, 10.01, 20, 50, 89.9, 90, 90.1, 99.9, 100, 120, -10}},
-    {"energy_value", {0, 5, 10, 50, 95, 100, 110, -10, -50}},
-    {"selection_view", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-    {"Sound_Check", {0, 1}},
-};
+// The host's callbacks that take a text, or those that do not.
+std::vector<const HostCallback*> hostCallbacks(bool takingText) {
+    std::vector<const HostCallback*> found;
+    for (const HostCallback& callback : kHostCallbacks) {
+        if (callback.takesText == takingText)
+            found.push_back(&callback);
+    }
+    return found;
+}
+
+// The game variables a script sets, each tried at its edges.
+std::vector<const GameVariable*> settableVariables() {
+    std::vector<const GameVariable*> found;
+    for (const GameVariable& variable : kGameVariables) {
+        if (variable.scriptSets && !variable.edges.empty())
+            found.push_back(&variable);
+    }
+    return found;
+}
 
 struct Target {
     engine::Rect box;
@@ -205,6 +214,13 @@ class Monkey {
         Command c = command(Op::Frames);
         c.number = n;
         return c;
+    }
+    // One of the items; a lone one is taken without a draw, so each seed keeps its run.
+    template <class T>
+    T oneOf(const std::vector<T>& items) {
+        return items.size() == 1
+                   ? items.front()
+                   : items[random_.uniformInt(static_cast<std::uint32_t>(items.size()))];
     }
     int between(int low, int high) {  // inclusive
         return low +
@@ -306,12 +322,14 @@ class Monkey {
         e.push_back(frames(between(1, 10)));
     }
     void hostCallback(std::vector<Command>& e) {
+        static const std::vector<const HostCallback*> withText = hostCallbacks(true);
+        static const std::vector<const HostCallback*> plain = hostCallbacks(false);
         Command c = command(Op::Host);
         if (random_.uniformInt(2) == 0) {
-            c.name = "ScaleMyView";
-            c.argument = kScaleTexts[random_.uniformInt(std::size(kScaleTexts))];
+            c.name = oneOf(withText)->name;
+            c.argument = kCallbackTexts[random_.uniformInt(std::size(kCallbackTexts))];
         } else {
-            c.name = kCallbacks[random_.uniformInt(std::size(kCallbacks))];
+            c.name = oneOf(plain)->name;
         }
         e.push_back(c);
         e.push_back(frames(between(1, 40)));
@@ -327,10 +345,11 @@ class Monkey {
         e.push_back(frames(1));
     }
     void setVariable(std::vector<Command>& e) {
-        const VariableValues& v = kVariableValues[random_.uniformInt(std::size(kVariableValues))];
+        static const std::vector<const GameVariable*> settable = settableVariables();
+        const GameVariable& v = *oneOf(settable);
         Command c = command(Op::Set);
         c.name = v.name;
-        c.number = v.values[random_.uniformInt(static_cast<std::uint32_t>(v.values.size()))];
+        c.number = v.edges[random_.uniformInt(static_cast<std::uint32_t>(v.edges.size()))];
         e.push_back(c);
     }
     void writeSetting(std::vector<Command>& e) {

@@ -1,28 +1,31 @@
 #include "desktop/options.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "desktop/script.h"
-#include "engine/resources/picture_scale.h"
+#include "engine/decimal_text.h"
 #include "engine/services/language.h"
 
 namespace tumblekin::desktop {
 
 namespace {
 
-template <class T>
-bool readNumber(const std::string& text, T& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
-}
+// The options as they are read: which modes were asked for is settled once all are read.
+struct CommandLine : Options {
+    bool headless = false;
+    bool monkey = false;
+    bool sceneBench = false;
+};
 
-bool readWindowSize(const std::string& text, int& w, int& h) {
-    std::size_t x = text.find('x');
-    if (x == std::string::npos)
-        return false;
-    return readNumber(text.substr(0, x), w) && readNumber(text.substr(x + 1), h) && w > 0 && h > 0;
+using Row = hostkit::OptionRow<CommandLine>;
+using hostkit::storeValue;
+using hostkit::turnOn;
+
+std::string quoted(const std::string& value) {
+    return "'" + value + "'";
 }
 
 std::set<std::string> commaList(const std::string& text) {
@@ -33,6 +36,140 @@ std::set<std::string> commaList(const std::string& text) {
             names.insert(name);
     }
     return names;
+}
+
+// ---- how each of the program's own options reads its value (a switch reads nothing) ----
+
+std::string readHostMissing(CommandLine& o, const std::string& v) {
+    o.hostMissing = commaList(v);
+    return "";
+}
+
+std::string readMonkey(CommandLine& o, const std::string& v) {
+    std::optional<long> events = engine::parseWhole<long>(v);
+    if (!events || *events < 1)
+        return quoted(v) + " is not a number of events";
+    o.monkeyEvents = *events;
+    o.monkey = true;
+    return "";
+}
+
+std::string readScenes(CommandLine& o, const std::string& v) {
+    o.sceneList = std::filesystem::path(v);
+    o.mustReachScenes = false;
+    return "";
+}
+
+std::string readExpectScenes(CommandLine& o, const std::string& v) {
+    o.sceneList = std::filesystem::path(v);
+    o.mustReachScenes = true;
+    return "";
+}
+
+std::string readCheckAssets(CommandLine& o, const std::string& v) {
+    o.mode = Mode::CheckAssets;
+    o.checkAssetsDir = v;
+    return "";
+}
+
+std::string readBanner(CommandLine& o, const std::string& v) {
+    std::optional<int> percent = engine::parseWhole<int>(v);
+    if (!percent)
+        return quoted(v) + " is not a whole number";
+    o.banner = percent;
+    return "";
+}
+
+std::string readWindow(CommandLine& o, const std::string& v) {
+    std::size_t x = v.find('x');
+    std::optional<int> w = engine::parseWhole<int>(std::string_view(v).substr(0, x));
+    std::optional<int> h = x == std::string::npos
+                               ? std::nullopt
+                               : engine::parseWhole<int>(std::string_view(v).substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1)
+        return quoted(v) + " is not a size like 1024x768";
+    o.windowWidth = *w;
+    o.windowHeight = *h;
+    return "";
+}
+
+std::string readRenderer(CommandLine& o, const std::string& v) {
+    if (v == "sdl") {
+        o.renderer = RendererKind::Sdl;
+    } else if (v == "gles2") {
+        o.renderer = RendererKind::Gles2;
+    } else {
+        return quoted(v) + " is not a renderer (sdl or gles2)";
+    }
+    return "";
+}
+
+std::string readHelp(CommandLine& o, const std::string&) {
+    o.mode = Mode::Help;
+    return "";
+}
+
+// Every option, in the order the help lists them: what runs, the launch options every host
+// shares, then how the game runs here.
+const std::vector<Row>& optionTable() {
+    static const std::vector<Row> rows = [] {
+        // clang-format off
+        const std::vector<Row> runs = {
+        //      option             value        what it does                                               reads
+            Row{"--headless",      "",          "play a script without a window (with --script)",         turnOn<CommandLine, &CommandLine::headless>},
+            Row{"--script",        "FILE",      "the script a headless run plays",                        storeValue<CommandLine, &CommandLine::script>},
+            Row{"--out",           "DIR",       "where screenshots and the monkey's files go (default .)", storeValue<CommandLine, &CommandLine::out>},
+            Row{"--host-missing",  "M1,M2",     "host methods the desktop host lacks",                    readHostMissing},
+            Row{"--monkey",        "EVENTS",    "a seeded random player, for that many events",           readMonkey},
+            Row{"--scenes",        "FILE",      "the monkey counts which of the listed scenes it reached", readScenes},
+            Row{"--expect-scenes", "FILE",      "the same, and fails unless it reached them all",         readExpectScenes},
+            Row{"--scene-bench",   "",          "time every scene at 1x and 2x with both renderers",      turnOn<CommandLine, &CommandLine::sceneBench>},
+            Row{"--check-assets",  "DIR",       "list what an asset folder lacks",                        readCheckAssets},
+        };
+        const std::vector<Row> here = {
+            Row{"--assets",        "DIR",       "the asset folder (default: the pack this build drew)",   storeValue<CommandLine, &CommandLine::assets>},
+            Row{"--writable",      "DIR",       "the folder of settings and saved pictures",              storeValue<CommandLine, &CommandLine::writable>},
+            Row{"--banner",        "N",         "the host's ScaleMyView(N) once after start",             readBanner},
+            Row{"--window",        "WxH",       "the window's size (default 1024x768)",                   readWindow},
+            Row{"--renderer",      "sdl|gles2", "draw with SDL (default) or with OpenGL ES 2, as a phone", readRenderer},
+            Row{"--verbose",       "",          "the window's terminal shows debug lines and host calls", turnOn<CommandLine, &CommandLine::verbose>},
+            Row{"--help",          "",          "these lines and the script commands",                    readHelp},
+            Row{"-h",              "",          "the same as --help",                                     readHelp},
+        };
+        // clang-format on
+        std::vector<Row> rows = runs;
+        std::ranges::copy(hostkit::launchOptionRows<CommandLine>(), std::back_inserter(rows));
+        std::ranges::copy(here, std::back_inserter(rows));
+        return rows;
+    }();
+    return rows;
+}
+
+// Which mode the options ask for, and whether they go together: "" when they do.
+std::string settleMode(CommandLine& o) {
+    if (o.mode == Mode::Help || o.mode == Mode::CheckAssets)
+        return "";
+    const bool bench = o.benchSprites > 0;
+    if (o.headless + o.monkey + bench + o.sceneBench > 1)
+        return "--headless, --monkey, --bench and --scene-bench do not go together";
+    if (o.monkey) {
+        o.mode = Mode::Monkey;
+        if (!o.script.empty())
+            return "--monkey plays by itself: no --script";
+    } else if (o.headless) {
+        o.mode = Mode::Headless;
+        if (o.script.empty())
+            return "--headless needs --script FILE";
+    } else if (bench) {
+        o.mode = Mode::Bench;
+    } else if (o.sceneBench) {
+        o.mode = Mode::SceneBench;
+    } else if (!o.script.empty()) {
+        return "--script runs only with --headless";
+    }
+    if (o.sceneList && o.mode != Mode::Monkey)
+        return "--scenes and --expect-scenes go with --monkey";
+    return "";
 }
 
 }  // namespace
@@ -67,18 +204,15 @@ std::filesystem::path defaultWritableDir(const Environment& env) {
 
 std::string usage() {
     return "usage:\n"
-           "  tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]\n"
-           "            [--tracking-id ID] [--writable DIR] [--verbose]\n"
-           "  tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [options]\n"
-           "  tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes "
-           "FILE]\n"
-           "            [options]\n"
-           "  tumblekin --bench N [--frames F]\n"
-           "  tumblekin --scene-bench [--frames F] [--scale 1|2]\n"
-           "  (window, headless, monkey and bench: --renderer sdl|gles2, default sdl)\n"
-           "  (window, headless and monkey: --scale 1|2, the pictures at 1x or 2x)\n"
-           "  tumblekin --check-assets DIR\n"
-           "  tumblekin --help\n";
+           "  tumblekin [options]                           the game in a window\n"
+           "  tumblekin --headless --script FILE [options]  a script played without a window\n"
+           "  tumblekin --monkey EVENTS [options]           a seeded random player\n"
+           "  tumblekin --bench N [--frames F] [options]    the sprite bench\n"
+           "  tumblekin --scene-bench [--frames F] [--scale 1|2]  every scene's frame time\n"
+           "  tumblekin --check-assets DIR                  what an asset folder lacks\n"
+           "  tumblekin --help\n"
+           "options:\n" +
+           hostkit::optionHelp<CommandLine>(optionTable());
 }
 
 std::string helpText() {
@@ -91,147 +225,25 @@ std::string helpText() {
 
 ParsedOptions parseOptions(const std::vector<std::string>& args, const Environment& env,
                            const std::filesystem::path& defaultAssets) {
-    ParsedOptions parsed;
-    Options& o = parsed.options;
-    o.assets = defaultAssets;
-    o.language = languageFromEnvironment(env);
+    CommandLine line;
+    line.assets = defaultAssets;
+    line.language = languageFromEnvironment(env);
     if (auto id = env("TUMBLEKIN_TRACKING_ID"))
-        o.trackingId = *id;
-    bool headless = false;
-    bool monkey = false;
-    bool sceneBench = false;
-    std::optional<int> bench;
-    std::optional<int> frames;
-
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        auto fail = [&](const std::string& why) {
-            parsed.error = flag + ": " + why;
-            return parsed;
-        };
-        if (flag == "--help" || flag == "-h") {
-            o.mode = Mode::Help;
-            return parsed;
-        }
-        if (flag == "--headless") {
-            headless = true;
-            continue;
-        }
-        if (flag == "--scene-bench") {
-            sceneBench = true;
-            continue;
-        }
-        if (flag == "--verbose") {
-            o.verbose = true;
-            continue;
-        }
-        static const std::set<std::string> kTakesValue = {
-            "--assets",        "--seed",     "--lang",         "--banner",   "--window",
-            "--tracking-id",   "--writable", "--script",       "--out",      "--host-missing",
-            "--bench",         "--frames",   "--check-assets", "--renderer", "--monkey",
-            "--expect-scenes", "--scenes",   "--scale"};
-        if (kTakesValue.count(flag) == 0)
-            return fail("unknown option");
-        auto v = value();
-        if (!v)
-            return fail("needs a value");
-        if (flag == "--assets") {
-            o.assets = *v;
-        } else if (flag == "--seed") {
-            std::uint32_t seed = 0;
-            if (!readNumber(*v, seed))
-                return fail("'" + *v + "' is not a whole number");
-            o.seed = seed;
-        } else if (flag == "--lang") {
-            auto code = engine::languageCode(*v);
-            if (!code)
-                return fail("'" + *v + "' is not a two-letter language code");
-            o.language = *code;
-        } else if (flag == "--banner") {
-            int n = 0;
-            if (!readNumber(*v, n))
-                return fail("'" + *v + "' is not a whole number");
-            o.banner = n;
-        } else if (flag == "--window") {
-            if (!readWindowSize(*v, o.windowWidth, o.windowHeight)) {
-                return fail("'" + *v + "' is not a size like 1024x768");
-            }
-        } else if (flag == "--tracking-id") {
-            o.trackingId = *v;
-        } else if (flag == "--writable") {
-            o.writable = std::filesystem::path(*v);
-        } else if (flag == "--script") {
-            o.script = *v;
-        } else if (flag == "--out") {
-            o.out = *v;
-        } else if (flag == "--host-missing") {
-            o.hostMissing = commaList(*v);
-        } else if (flag == "--bench") {
-            int n = 0;
-            if (!readNumber(*v, n) || n < 1)
-                return fail("'" + *v + "' is not a sprite count");
-            bench = n;
-        } else if (flag == "--frames") {
-            int n = 0;
-            if (!readNumber(*v, n) || n < 1)
-                return fail("'" + *v + "' is not a frame count");
-            frames = n;
-        } else if (flag == "--monkey") {
-            if (!readNumber(*v, o.monkeyEvents) || o.monkeyEvents < 1)
-                return fail("'" + *v + "' is not a number of events");
-            monkey = true;
-        } else if (flag == "--scenes" || flag == "--expect-scenes") {
-            o.sceneList = std::filesystem::path(*v);
-            o.mustReachScenes = flag == "--expect-scenes";
-        } else if (flag == "--renderer") {
-            if (*v == "sdl") {
-                o.renderer = RendererKind::Sdl;
-            } else if (*v == "gles2") {
-                o.renderer = RendererKind::Gles2;
-            } else {
-                return fail("'" + *v + "' is not a renderer (sdl or gles2)");
-            }
-        } else if (flag == "--scale") {
-            int scale = 0;
-            if (!readNumber(*v, scale) || !engine::isPictureScale(scale))
-                return fail("'" + *v + "' is not a picture scale (1 or 2)");
-            o.scale = scale;
-        } else if (flag == "--check-assets") {
-            o.mode = Mode::CheckAssets;
-            o.checkAssetsDir = *v;
-        }
+        line.trackingId = *id;
+    std::vector<hostkit::OptionProblem> problems =
+        hostkit::readOptions<CommandLine>(optionTable(), args, line);
+    ParsedOptions parsed;
+    if (line.mode == Mode::Help) {
+        // Asked for help: the help, whatever else the line holds.
+    } else if (!problems.empty()) {
+        parsed.error = problems.front().option + ": " + problems.front().why;
+    } else {
+        parsed.error = settleMode(line);
     }
-
-    if (o.mode == Mode::CheckAssets)
-        return parsed;
-    if (headless + monkey + bench.has_value() + sceneBench > 1) {
-        parsed.error = "--headless, --monkey, --bench and --scene-bench do not go together";
-    } else if (monkey) {
-        o.mode = Mode::Monkey;
-        if (!o.script.empty())
-            parsed.error = "--monkey plays by itself: no --script";
-    } else if (headless) {
-        o.mode = Mode::Headless;
-        if (o.script.empty())
-            parsed.error = "--headless needs --script FILE";
-    } else if (bench) {
-        o.mode = Mode::Bench;
-        o.benchSprites = *bench;
-    } else if (sceneBench) {
-        o.mode = Mode::SceneBench;
-        o.benchFrames = kSceneBenchFrames;
-    } else if (!o.script.empty()) {
-        parsed.error = "--script runs only with --headless";
-    }
-    if (frames)
-        o.benchFrames = *frames;
-    if (o.sceneList && o.mode != Mode::Monkey && parsed.error.empty())
-        parsed.error = "--scenes and --expect-scenes go with --monkey";
+    // The scene bench plays a hundred scenes: fewer frames each than the sprite bench's.
+    if (line.mode == Mode::SceneBench && std::ranges::find(args, "--frames") == args.end())
+        line.benchFrames = kSceneBenchFrames;
+    parsed.options = line;
     return parsed;
 }
 

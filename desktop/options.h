@@ -1,20 +1,9 @@
 #pragma once
-// The command line of the `tumblekin` program.
-//
-//   tumblekin [--assets DIR] [--seed N] [--lang xx] [--banner N] [--window WxH]
-//             [--tracking-id ID] [--writable DIR] [--verbose]        the game in a window
-//   tumblekin --headless --script FILE [--out DIR] [--host-missing M1,M2] [the options above]
-//   tumblekin --monkey EVENTS [--seed N] [--out DIR] [--scenes FILE | --expect-scenes FILE]
-//                                                                     a seeded random player
-//   tumblekin --bench N [--frames F]                                  the sprite bench
-//   tumblekin --scene-bench [--frames F] [--scale 1|2]                every scene's frame time
-//   any of the first four with --renderer sdl|gles2 (default sdl)
-//   the first three with --scale 1|2: the pictures at 1x or 2x (a headless surface of
-//   2048 x 1536 at 2x); by default the window picks from its size, headless runs take 1x
-//   tumblekin --check-assets DIR                                      check an asset folder
-//   tumblekin --help                                                  the lines above
-// The window's terminal shows warnings only; --verbose adds the game's debug lines, the host's
-// calls and what the sound drivers say.
+// The command line of the `tumblekin` program: the game in a window, a script played headless,
+// the monkey, the sprite bench, the scene bench or the asset check, with the options of the table
+// in options.cpp
+// (`tumblekin --help` prints it). The window's terminal shows warnings only; --verbose adds the
+// game's debug lines, the host's calls and what the sound drivers say.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "hostkit/launch_options.h"
 
 namespace tumblekin::desktop {
 
@@ -33,14 +24,14 @@ enum class RendererKind { Sdl, Gles2 };
 // Frames the scene bench times in each scene unless --frames says otherwise.
 inline constexpr int kSceneBenchFrames = 120;
 
-struct Options {
+// The launch options (language, seed, tracking id, bench, the pictures' scale) and the
+// program's own; the seed's
+// default is 1 headless and the clock in a window.
+struct Options : hostkit::LaunchOptions {
     Mode mode = Mode::Window;
-    std::filesystem::path assets;       // the placeholder pack the build makes, by default
-    std::optional<std::uint32_t> seed;  // default: 1 headless, the clock in a window
-    std::string language = "en";        // two letters
-    std::optional<int> banner;          // ScaleMyView(N) once after start
+    std::filesystem::path assets;  // the placeholder pack the build makes, by default
+    std::optional<int> banner;     // ScaleMyView(N) once after start
     int windowWidth = 1024, windowHeight = 768;
-    std::string trackingId;
     std::optional<std::filesystem::path> writable;  // default: a data folder (window) or a
                                                     // fresh temporary folder (headless)
     std::filesystem::path script;
@@ -49,12 +40,9 @@ struct Options {
     long monkeyEvents = 0;
     std::optional<std::filesystem::path> sceneList;  // scenes the monkey reports its coverage of
     bool mustReachScenes = false;                    // and fails unless it reached them all
-    int benchSprites = 0;
-    int benchFrames = 300;  // the scene bench's default: kSceneBenchFrames
     std::filesystem::path checkAssetsDir;
     RendererKind renderer = RendererKind::Sdl;
-    std::optional<int> scale;  // the picture scale, 1 or 2; unset: the host picks
-    bool verbose = false;      // the window's terminal shows everything, not only warnings
+    bool verbose = false;  // the window's terminal shows everything, not only warnings
 };
 
 // What the options read from the environment.

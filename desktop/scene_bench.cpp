@@ -14,33 +14,11 @@
 
 #include <unistd.h>
 
-#include "Classes/care/dressup_view.h"
-#include "Classes/care/food_view.h"
-#include "Classes/care/juice_view.h"
-#include "Classes/care/medical_view.h"
-#include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/choose_work_out.h"
-#include "Classes/menus/food_select_view.h"
-#include "Classes/menus/hello_world.h"
-#include "Classes/menus/sports_select_view.h"
 #include "Classes/shell/game_application.h"
 #include "Classes/shell/game_state.h"
-#include "Classes/shell/splash_activity.h"
-#include "Classes/sports/basket_ball_play_area.h"
-#include "Classes/sports/foot_ball_play_area.h"
-#include "Classes/sports/rugby_play_area.h"
-#include "Classes/sports/tennis_play_area.h"
-#include "Classes/workouts/abs_view.h"
-#include "Classes/workouts/cardio_view.h"
-#include "Classes/workouts/chest_view.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/workouts/level_complete_screen.h"
 #include "Classes/workouts/level_failed_screen.h"
-#include "Classes/workouts/lower_arm_view.h"
-#include "Classes/workouts/lower_leg_view.h"
-#include "Classes/workouts/neck_view.h"
-#include "Classes/workouts/upper_arm_view.h"
-#include "Classes/workouts/upper_leg_view.h"
-#include "Classes/yoga/yoga_view.h"
 #include "desktop/drawing.h"
 #include "desktop/sdl_session.h"
 #include "engine/engine.h"
@@ -49,8 +27,6 @@
 namespace tumblekin::desktop {
 
 namespace {
-
-using SceneFactory = std::unique_ptr<engine::Scene> (*)();
 
 constexpr float kStep = 1.0f / 60;
 // Frames played before the timing: a scene's frame animations have shown their pictures by then.
@@ -63,43 +39,18 @@ constexpr int kResultZ = 700;
 // A workout with its result panel laid over it, as it ends.
 template <class Panel>
 std::unique_ptr<engine::Scene> absWithPanel() {
-    std::unique_ptr<engine::Scene> scene = AbsView::scene();
+    std::unique_ptr<engine::Scene> scene = makeScene("AbsView");
     scene->children().front()->addChild(Panel::create(), kResultZ);
     return scene;
 }
 
-struct BenchedScene {
-    const char* name;
-    SceneFactory make;
-};
-
-const BenchedScene kScenes[] = {
-    {"SplashActivity", &SplashActivity::scene},
-    {"HelloWorld", &HelloWorld::scene},
-    {"ChooseActivityView", &ChooseActivityView::scene},
-    {"ChooseWorkOut", &ChooseWorkOut::scene},
-    {"SportsSelectView", &SportsSelectView::scene},
-    {"FoodSelectView", &FoodSelectView::scene},
-    {"UpperLegView", &UpperLegView::scene},
-    {"LowerLegView", &LowerLegView::scene},
-    {"CardioView", &CardioView::scene},
-    {"ChestView", &ChestView::scene},
-    {"UpperArmView", &UpperArmView::scene},
-    {"LowerArmView", &LowerArmView::scene},
-    {"NeckView", &NeckView::scene},
-    {"AbsView", &AbsView::scene},
-    {"LevelCompleteScreen", &absWithPanel<LevelCompleteScreen>},
-    {"LevelFailedScreen", &absWithPanel<LevelFailedScreen>},
-    {"YogaView", &YogaView::scene},
-    {"FoodView", &FoodView::scene},
-    {"JuiceView", &JuiceView::scene},
-    {"MedicalView", &MedicalView::scene},
-    {"DressupView", &DressupView::scene},
-    {"BasketBall_PlayArea", &BasketBall_PlayArea::scene},
-    {"FootBall_PlayArea", &FootBall_PlayArea::scene},
-    {"Rugby_PlayArea", &Rugby_PlayArea::scene},
-    {"Tennis_PlayArea", &Tennis_PlayArea::scene},
-};
+// Every scene of the game's scene list, then the workouts' result panels.
+std::vector<SceneEntry> benchedScenes() {
+    std::vector<SceneEntry> scenes(sceneList().begin(), sceneList().end());
+    scenes.push_back({"LevelCompleteScreen", &absWithPanel<LevelCompleteScreen>});
+    scenes.push_back({"LevelFailedScreen", &absWithPanel<LevelFailedScreen>});
+    return scenes;
+}
 
 const char* kindName(RendererKind kind) {
     return kind == RendererKind::Gles2 ? "gles2" : "sdl";
@@ -143,7 +94,7 @@ class BenchWindow {
 };
 
 // One scene on a fresh engine: its pictures loaded, then `frames` frames timed.
-std::optional<Figures> benchScene(const BenchWindow& window, const BenchedScene& scene,
+std::optional<Figures> benchScene(const BenchWindow& window, const SceneEntry& scene,
                                   const Options& options, int scale,
                                   const std::filesystem::path& writable) {
     std::string error;
@@ -214,6 +165,7 @@ int runSceneBench(const Options& options) {
     if (::mkdtemp(writable.data()) == nullptr)
         return 1;
 
+    const std::vector<SceneEntry> scenes = benchedScenes();
     const std::vector<RendererKind> kinds{RendererKind::Sdl, RendererKind::Gles2};
     std::vector<int> scales{1, 2};
     if (options.scale)
@@ -226,7 +178,7 @@ int runSceneBench(const Options& options) {
         for (int scale : scales) {
             BenchWindow window(kind, scale);
             std::vector<Figures>& column = all[{kind, scale}];
-            for (const BenchedScene& scene : kScenes) {
+            for (const SceneEntry& scene : scenes) {
                 std::optional<Figures> figures =
                     benchScene(window, scene, options, scale, writable);
                 if (!figures) {
@@ -234,9 +186,10 @@ int runSceneBench(const Options& options) {
                     break;
                 }
                 column.push_back(*figures);
-                std::printf("scene %s %s %dx: %.3f ms/frame, %.1f MB of pictures (%s)\n",
-                            scene.name, kindName(kind), scale, figures->msPerFrame,
-                            megabytes(figures->pictureBytes), figures->drawnBy.c_str());
+                std::printf("scene %.*s %s %dx: %.3f ms/frame, %.1f MB of pictures (%s)\n",
+                            static_cast<int>(scene.name.size()), scene.name.data(), kindName(kind),
+                            scale, figures->msPerFrame, megabytes(figures->pictureBytes),
+                            figures->drawnBy.c_str());
                 std::fflush(stdout);
             }
         }
@@ -254,8 +207,8 @@ int runSceneBench(const Options& options) {
     for (int scale : scales)
         std::printf("   MB %dx", scale);
     std::printf("\n");
-    for (std::size_t i = 0; i < std::size(kScenes); ++i) {
-        std::printf("%-22s", kScenes[i].name);
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        std::printf("%-22.*s", static_cast<int>(scenes[i].name.size()), scenes[i].name.data());
         for (const auto& [column, figures] : all)
             std::printf(" %9.2f", figures[i].msPerFrame);
         for (int scale : scales)

@@ -1,11 +1,14 @@
 #include "desktop/script.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
+
+#include "Classes/shell/game_variables.h"
+#include "Classes/shell/host_callbacks.h"
+#include "engine/decimal_text.h"
 
 namespace tumblekin::script {
 
@@ -19,30 +22,6 @@ constexpr bool rowsFollowOp() {
     return kCommands.size() == static_cast<std::size_t>(Op::Screenshot) + 1;
 }
 static_assert(rowsFollowOp(), "one row per command, in the order of Op");
-
-// The native callbacks of the host's bridge and whether each takes a text.
-struct HostCallbackSpec {
-    std::string_view name;
-    bool takesText;
-};
-constexpr std::array kHostCallbacks{
-    HostCallbackSpec{"ScaleMyView", true},
-    HostCallbackSpec{"isAdColonyAdAvailable", false},
-    HostCallbackSpec{"AdColonyVideoShown", false},
-    HostCallbackSpec{"saveShareCallback", false},
-};
-
-// The game variables a script may set and whether each is a whole number.
-struct VariableSpec {
-    std::string_view name;
-    bool whole;
-};
-constexpr std::array kVariables{
-    VariableSpec{"health_value", false},
-    VariableSpec{"energy_value", false},
-    VariableSpec{"selection_view", true},
-    VariableSpec{"Sound_Check", true},
-};
 
 // The runner counts frames in an int.
 constexpr int kMaxFrames = std::numeric_limits<int>::max();
@@ -86,12 +65,10 @@ std::string_view restAfter(std::string_view line, std::size_t skip) {
 }
 
 double number(std::string_view word) {
-    double value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    std::optional<double> value = engine::parseDouble(word);
+    if (!value || !std::isfinite(*value))
         throw Failure{"'" + std::string(word) + "' is not a number"};
-    }
-    return value;
+    return *value;
 }
 
 // A number kept as a float (points, game variables, settings): one too large for a float is
@@ -104,12 +81,10 @@ float floatNumber(std::string_view word) {
 }
 
 long wholeNumber(std::string_view word) {
-    long value = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) {
+    std::optional<long> value = engine::parseWhole<long>(word);
+    if (!value)
         throw Failure{"'" + std::string(word) + "' is not a whole number"};
-    }
-    return value;
+    return *value;
 }
 
 // A whole number kept as an int (game variables, settings).
@@ -199,11 +174,9 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
             if (args.empty())
                 throw Failure{"host takes the name of a native callback"};
             c.name = std::string(args[0]);
-            auto found = std::find_if(kHostCallbacks.begin(), kHostCallbacks.end(),
-                                      [&](const auto& h) { return h.name == args[0]; });
-            if (found == kHostCallbacks.end()) {
+            const HostCallback* found = findHostCallback(args[0]);
+            if (found == nullptr)
                 throw Failure{"unknown native callback '" + c.name + "'"};
-            }
             if (found->takesText && args.size() < 2)
                 throw Failure{c.name + " takes a text"};
             if (!found->takesText && args.size() > 1)
@@ -215,12 +188,13 @@ void fillArguments(const CommandSpec& spec, std::string_view line,
         case Shape::Variable: {
             expectCount(spec, args, 2, "a game variable and a value");
             c.name = std::string(args[0]);
-            auto found = std::find_if(kVariables.begin(), kVariables.end(),
-                                      [&](const auto& v) { return v.name == args[0]; });
-            if (found == kVariables.end())
+            const GameVariable* found = findGameVariable(args[0]);
+            if (found == nullptr)
                 throw Failure{"unknown game variable '" + c.name + "'"};
-            c.number = found->whole ? static_cast<double>(intNumber(args[1]))
-                                    : static_cast<double>(floatNumber(args[1]));
+            if (!found->scriptSets)
+                throw Failure{"the game variable '" + c.name + "' is not one a script sets"};
+            c.number = found->whole() ? static_cast<double>(intNumber(args[1]))
+                                      : static_cast<double>(floatNumber(args[1]));
             break;
         }
         case Shape::Setting:
@@ -237,6 +211,29 @@ std::string_view commandWord(Op op) {
     return kCommands[static_cast<std::size_t>(op)].word;
 }
 
+namespace {
+
+// The names a command's help lists after its meaning: the host's callbacks, the game variables.
+std::string namesFor(Shape shape) {
+    std::string names;
+    auto add = [&names](std::string_view name, std::string_view suffix = "") {
+        names.append(names.empty() ? " " : ", ").append(name).append(suffix);
+    };
+    if (shape == Shape::HostCall) {
+        for (const HostCallback& callback : kHostCallbacks)
+            add(callback.name, callback.takesText ? " TEXT" : "");
+    }
+    if (shape == Shape::Variable) {
+        for (const GameVariable& variable : kGameVariables) {
+            if (variable.scriptSets)
+                add(variable.name);
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
 std::string commandHelp() {
     std::size_t width = 0;
     for (const CommandSpec& c : kCommands)
@@ -247,7 +244,8 @@ std::string commandHelp() {
         if (!c.arguments.empty())
             usage.append(" ").append(c.arguments);
         usage.resize(width, ' ');
-        help.append("  ").append(usage).append("  ").append(c.meaning).append("\n");
+        help.append("  ").append(usage).append("  ").append(c.meaning);
+        help.append(namesFor(c.shape)).append("\n");
     }
     return help;
 }

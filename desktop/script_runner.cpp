@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Classes/shell/demo_class.h"
-#include "Classes/shell/game_state.h"
+#include "Classes/shell/game_variables.h"
+#include "Classes/shell/host_callbacks.h"
 #include "engine/nodes/node.h"
 #include "engine/render/draw_list.h"
 #include "hostkit/json_report.h"
@@ -125,26 +125,13 @@ std::string ScriptRunner::tapImage(const std::string& image) {
 }
 
 void ScriptRunner::callHost(const script::Command& c) {
-    if (c.name == "ScaleMyView") {
-        demoClass::ScaleMyView(c.argument ? c.argument->c_str() : "");
-    } else if (c.name == "isAdColonyAdAvailable") {
-        demoClass::isAdColonyAdAvailable();
-    } else if (c.name == "AdColonyVideoShown") {
-        demoClass::AdColonyVideoShown();
-    } else if (c.name == "saveShareCallback") {
-        demoClass::saveShareCallback();
-    }
+    if (const HostCallback* callback = findHostCallback(c.name))
+        callback->call(c.argument ? c.argument->c_str() : nullptr);
 }
 
 void ScriptRunner::setVariable(const std::string& name, double value) {
-    if (name == "health_value")
-        health_value = static_cast<float>(value);
-    if (name == "energy_value")
-        energy_value = static_cast<float>(value);
-    if (name == "selection_view")
-        selection_view = static_cast<int>(value);
-    if (name == "Sound_Check")
-        Sound_Check = static_cast<int>(value);
+    if (const GameVariable* variable = findGameVariable(name))
+        variable->set(value);
 }
 
 void ScriptRunner::writeSetting(const std::string& key, const script::SettingValue& value) {

@@ -16,14 +16,9 @@ namespace tumblekin::desktop {
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
-// Steps run at most per drawn frame; a longer stall is dropped rather than caught up.
-constexpr int kMaxCatchUp = 5;
-
 void runLoop(engine::Engine& engine, WindowInput& input, const bool& quit) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    double pending = 0;
     while (!quit) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (e.type == SDL_QUIT)
@@ -33,23 +28,15 @@ void runLoop(engine::Engine& engine, WindowInput& input, const bool& quit) {
                 return;
         }
         Clock::time_point now = Clock::now();
-        pending += std::chrono::duration<double>(now - last).count();
+        engine.director().advance(std::chrono::duration<double>(now - last).count());
         last = now;
-        int steps = 0;
-        while (pending >= kStep && steps < kMaxCatchUp) {
-            engine.director().step(static_cast<float>(kStep));
-            pending -= kStep;
-            ++steps;
-        }
-        if (steps == kMaxCatchUp)
-            pending = 0;
         if (input.minimised()) {
             SDL_Delay(16);
             continue;
         }
         engine.director().drawScene();
         // Without vsync the loop would spin: sleep until the next step is due.
-        double idle = kStep - pending;
+        double idle = engine.director().untilNextStep();
         if (idle > 0.002)
             SDL_Delay(static_cast<Uint32>(idle * 1000.0) - 1);
     }

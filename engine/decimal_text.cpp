@@ -10,20 +10,11 @@ namespace engine {
 
 namespace {
 
-template <class T>
-std::optional<T> parseWithCharconv(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 #if defined(__cpp_lib_to_chars) && !defined(TUMBLEKIN_DECIMAL_TEXT_WITH_C_LIBRARY)
 
 template <class T>
 std::optional<T> parse(std::string_view text) {
-    return parseWithCharconv<T>(text);
+    return detail::fromChars<T>(text);
 }
 
 #else
@@ -57,10 +48,6 @@ std::optional<T> parse(std::string_view text) {
 #endif
 
 }  // namespace
-
-std::optional<int> parseInt(std::string_view text) {
-    return parseWithCharconv<int>(text);  // whole numbers: every standard library has them
-}
 
 std::optional<double> parseDouble(std::string_view text) {
     return parse<double>(text);

@@ -82,6 +82,13 @@ void Director::step(float dt) {
         drawScene();
 }
 
+int Director::advance(double seconds) {
+    const int steps = clock_.stepsFor(seconds);
+    for (int i = 0; i < steps; ++i)
+        step(static_cast<float>(FrameClock::kStep));
+    return steps;
+}
+
 void Director::collectDrawList(DrawList& out) const {
     if (running_)
         running_->visit(out, Affine{});

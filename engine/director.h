@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/frame_clock.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -58,6 +59,11 @@ class Director {
     bool isPaused() const { return paused_; }
     // One main-loop step of dt seconds.
     void step(float dt);
+    // A host's frame after `seconds` of real time: the steps of 1/60 s that are due (FrameClock:
+    // at most five; a longer stall is dropped). Returns how many ran.
+    int advance(double seconds);
+    // The real time until the next step is due, for a host that sleeps between frames.
+    double untilNextStep() const { return clock_.untilNextStep(); }
     double time() const { return time_; }
     std::size_t frameCount() const { return frames_; }
     // Draws the running scene to the renderer, if there is one.
@@ -84,6 +90,7 @@ class Director {
     bool drawsEveryStep_ = false;
     double time_ = 0;
     std::size_t frames_ = 0;
+    FrameClock clock_;
 };
 
 }  // namespace engine

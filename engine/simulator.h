@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/frame_clock.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ class Node;
 
 class Simulator {
   public:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = static_cast<float>(FrameClock::kStep);
     explicit Simulator(Engine& engine) : engine_(engine) {}
 
     // Advances n frames of 1/60 s.

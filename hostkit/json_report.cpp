@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "Classes/shell/game_state.h"
+#include "Classes/shell/game_variables.h"
 #include "engine/nodes/layer.h"
 #include "engine/nodes/scene.h"
 
@@ -76,11 +76,13 @@ Json stateReport(engine::Engine& engine) {
     Json state;
     state["t"] = tidy(engine.director().time());
     state["scene"] = runningSceneName(engine);
-    state["health_value"] = tidy(health_value);
-    state["energy_value"] = tidy(energy_value);
-    state["selection_view"] = selection_view;
-    state["Sound_Check"] = Sound_Check;
-    state["ScalePixels"] = tidy(ScalePixels);
+    for (const GameVariable& variable : kGameVariables) {
+        if (variable.whole()) {
+            state[std::string(variable.name)] = static_cast<int>(variable.value());
+        } else {
+            state[std::string(variable.name)] = tidy(variable.value());
+        }
+    }
     state["settings"] = std::move(settings);
     if (const engine::Layer* layer = runningLayer(engine)) {
         Json shown = Json::object();

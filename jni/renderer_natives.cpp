@@ -6,7 +6,6 @@
 #include <jni.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "Classes/shell/start_entry.h"
@@ -63,14 +62,15 @@ JNIEXPORT void JNICALL Java_com_orvanta_tumblekin_TumblekinRenderer_nativeInit(J
     tumblekin::startEntry(width, height, tumblekin::jni::process().launch);
 }
 
-// One main-loop step, then the frame drawn into the surface; the host passes the seconds since
-// the previous frame and swaps the buffers afterwards.
+// The steps the seconds since the previous frame hold (the director's clock: at most five, a
+// longer stall dropped), then the frame drawn into the surface; the host swaps the buffers
+// afterwards.
 JNIEXPORT void JNICALL Java_com_orvanta_tumblekin_TumblekinRenderer_nativeRender(JNIEnv*, jclass,
                                                                                  jfloat seconds) {
     engine::Engine* e = engineFor("nativeRender");
     if (e == nullptr || !e->director().hasView())
         return;
-    e->director().step(std::isfinite(seconds) && seconds > 0 ? seconds : 0.0f);
+    e->director().advance(seconds);
     e->director().drawScene();
 }
 

@@ -57,7 +57,7 @@ std::unique_ptr<engine::Engine> newEngine(const PageOptions& options, engine::Si
     config.sound = std::make_unique<WebSoundBackend>();
     config.host = std::make_unique<WebHostBackend>(kWritableDir);
     config.keptEvents = kKeptEvents;
-    config.pictureScale = options.scale;
+    config.pictureScale = options.scale.value_or(1);  // page.js loaded that set
     // The browser shows the drawing buffer itself once the frame's code returns.
     config.renderer = std::make_unique<engine::gles2::Gles2Renderer>(
         static_cast<int>(pixels.width), static_cast<int>(pixels.height));
@@ -70,12 +70,14 @@ std::unique_ptr<engine::Engine> newEngine(const PageOptions& options, engine::Si
 void gameFrame(double seconds) {
     PageProcess& p = page();
     engine::Engine& e = *p.engine;
-    e.director().step(static_cast<float>(seconds));
+    e.director().advance(seconds);
     if (p.canvas.lost())
         return;
     e.director().drawScene();
-    if (e.director().frameCount() == 1)
+    if (!p.firstFrameDrawn && e.director().frameCount() > 0) {
+        p.firstFrameDrawn = true;
         tumblekin_page_first_frame();
+    }
 }
 
 int runGame(const PageOptions& options) {

@@ -5,11 +5,12 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "Classes/shell/demo_class.h"
+#include "Classes/shell/host_callbacks.h"
 #include "Classes/shell/start_entry.h"
 #include "hostkit/json_report.h"
 #include "web/page_process.h"
@@ -86,24 +87,28 @@ EMSCRIPTEN_KEEPALIVE void tumblekin_resized() {
 
 // ---- the host's callbacks (the bridge class `AndroidJNI` on a phone) ----
 
-EMSCRIPTEN_KEEPALIVE void tumblekin_isAdColonyAdAvailable() {
-    if (engineFor("isAdColonyAdAvailable") != nullptr)
-        tumblekin::demoClass::isAdColonyAdAvailable();
+// The callbacks the page may call, as JSON: [{"name": "ScaleMyView", "text": true}, ...].
+EMSCRIPTEN_KEEPALIVE const char* tumblekin_host_callbacks() {
+    static const std::string list = [] {
+        tumblekin::hostkit::Json callbacks = tumblekin::hostkit::Json::array();
+        for (const tumblekin::HostCallback& callback : tumblekin::kHostCallbacks)
+            callbacks.push_back({{"name", callback.name}, {"text", callback.takesText}});
+        return tumblekin::hostkit::reportLine(callbacks);
+    }();
+    return list.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void tumblekin_AdColonyVideoShown() {
-    if (engineFor("AdColonyVideoShown") != nullptr)
-        tumblekin::demoClass::AdColonyVideoShown();
-}
-
-EMSCRIPTEN_KEEPALIVE void tumblekin_saveShareCallback() {
-    if (engineFor("saveShareCallback") != nullptr)
-        tumblekin::demoClass::saveShareCallback();
-}
-
-EMSCRIPTEN_KEEPALIVE void tumblekin_ScaleMyView(const char* text) {
-    if (engineFor("ScaleMyView") != nullptr)
-        tumblekin::demoClass::ScaleMyView(text);
+// The callback of that name, with its text for one that takes a text; an unknown name is one
+// log line.
+EMSCRIPTEN_KEEPALIVE void tumblekin_host_callback(const char* name, const char* text) {
+    const tumblekin::HostCallback* callback =
+        tumblekin::findHostCallback(name != nullptr ? name : "");
+    if (callback == nullptr) {
+        std::printf("tumblekin: no host callback is named %s\n", name != nullptr ? name : "(null)");
+        return;
+    }
+    if (engineFor(callback->name.data()) != nullptr)
+        callback->call(callback->takesText ? text : nullptr);
 }
 
 // ---- questions about the running game ----

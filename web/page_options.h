@@ -1,30 +1,22 @@
 #pragma once
-// The page's command line, which page.js makes from the browser and the page's address:
-//   --lang xx          the device language (the browser's, two letters)
-//   --seed N           the random numbers' seed (default: a new one every visit)
-//   --tracking-id ID   the analytics tracking id (the page's data-tracking-id)
-//   --bench N          the sprite bench with N sprites instead of the game (?bench=N)
-//   --frames F         frames the bench times (?frames=F, default 300)
-//   --scale 1|2        the pictures at 1x or 2x: the picture set page.js loaded for the screen
-//                      (?scale=1|2 forces either)
+// The page's command line, which page.js makes from the browser and the page's address: the
+// launch options every host shares (hostkit/launch_options.h), the language being the browser's,
+// the seed ?seed=N (default: a new one every visit), the tracking id the page's
+// data-tracking-id, the bench ?bench=N and ?frames=F, and the scale of the pictures page.js
+// loaded for the screen (?scale=1|2 forces either).
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "hostkit/launch_options.h"
+
 namespace tumblekin::web {
 
-struct PageOptions {
-    std::string language = "en";
-    std::optional<std::uint32_t> seed;
-    std::string trackingId;
-    int benchSprites = 0;  // 0: the game
-    int benchFrames = 300;
-    int scale = 1;                     // the picture scale
+struct PageOptions : hostkit::LaunchOptions {
     std::vector<std::string> ignored;  // what was not understood, for one log line each
 };
 
+// An address edited by hand must not stop the page: what it cannot read is named and left.
 PageOptions parsePageOptions(const std::vector<std::string>& args);
 
 }  // namespace tumblekin::web

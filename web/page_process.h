@@ -19,8 +19,9 @@ struct PageProcess {
     WebglCanvas canvas;
     std::unique_ptr<engine::Engine> engine;
     MainLoop loop;
-    bool hidden = false;     // the tab is hidden: the game is in the background
-    std::string lastReport;  // what tumblekin_report answered last
+    bool hidden = false;           // the tab is hidden: the game is in the background
+    bool firstFrameDrawn = false;  // the page has been told the game shows
+    std::string lastReport;        // what tumblekin_report answered last
 };
 
 PageProcess& page();

@@ -6,9 +6,9 @@
 #include "Classes/care/food_dishes.h"
 #include "Classes/care/health_reward.h"
 #include "Classes/care/particle_burst.h"
-#include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
+#include "Classes/widgets/scene_holding.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 

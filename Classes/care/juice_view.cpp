@@ -5,10 +5,10 @@
 #include "Classes/care/care_stage.h"
 #include "Classes/care/health_reward.h"
 #include "Classes/care/particle_burst.h"
-#include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/bounce.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
+#include "Classes/widgets/scene_holding.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 

@@ -9,8 +9,8 @@
 #include "Classes/care/care_stage.h"
 #include "Classes/care/health_reward.h"
 #include "Classes/care/medical_places.h"
-#include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/scene_holding.h"
 #include "Classes/widgets/table_order.h"
 
 namespace tumblekin {

@@ -1,13 +1,14 @@
 #include "Classes/menus/chooser.h"
 
-#include "Classes/menus/menu_touch.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/google_analytics.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/drop_in_panel.h"
+#include "Classes/widgets/image_button.h"
+#include "Classes/widgets/menu_touch.h"
 #include "Classes/widgets/press_pulse.h"
 #include "engine/engine.h"
-#include "engine/services/log.h"
 
 namespace tumblekin {
 
@@ -96,7 +97,7 @@ void Chooser::PanelCreate() {
         title_->setColor(t.colour);
         title_->setOpacity(255);
     }
-    for (const ChooserButton& row : table_.buttons)
+    for (const ChooserButton& row : chooserButtons(table_.kind))
         ButtonCreate(row);
 }
 
@@ -112,7 +113,7 @@ void Chooser::ButtonCreate(const ChooserButton& row) {
 }
 
 const ChooserButton* Chooser::rowOf(int tag) const {
-    for (const ChooserButton& row : table_.buttons) {
+    for (const ChooserButton& row : chooserButtons(table_.kind)) {
         if (row.tag == tag)
             return &row;
     }
@@ -134,19 +135,11 @@ void Chooser::Button_Select_Action(MenuItem* item) {
 void Chooser::runOperation(const ChooserButton& row, MenuItem* item) {
     if (table_.operationEnablesButton)
         item->setEnabled(true);
-    open(row.destination);
-}
-
-void Chooser::open(const Destination& destination) {
-    if (destination.make == nullptr) {
-        warn("scene not built yet: %s", destination.scene);
-        return;
-    }
-    director().replaceScene(destination.make());
+    openScene(row.opens);
 }
 
 void Chooser::onKeyBack() {
-    open(table_.backKey);
+    openScene(table_.backKey);
 }
 
 void Chooser::onTouchesBegan(const std::vector<Touch*>& touches) {

@@ -4,89 +4,18 @@
 // from above with a title and one picture button per destination, each alone in a menu panel.
 // A press says the button's sound, bounces the button and, 0.3 s later, opens its destination;
 // a second press restarts both. The back key leaves at once. Each named chooser is a thin class
-// that hands its table to Chooser.
+// that hands its row of the chooser table (chooser_table.h) to Chooser.
 
-#include <memory>
-#include <span>
-#include <string>
 #include <vector>
 
-#include "Classes/widgets/image_button.h"
+#include "Classes/menus/chooser_table.h"
 #include "engine/math.h"
 #include "engine/nodes/label.h"
 #include "engine/nodes/layer.h"
-#include "engine/nodes/scene.h"
+#include "engine/nodes/menu_item.h"
 #include "engine/nodes/sprite.h"
 
 namespace tumblekin {
-
-// How a node is scaled by the design factors.
-enum class DesignScale {
-    One,   // scale 1
-    Full,  // W / 1024 across, H / 768 up
-    Mean,  // their mean, uniformly
-};
-
-using SceneFactory = std::unique_ptr<engine::Scene> (*)();
-
-// Where a button leads. A scene that is not built yet has no factory: its button says so in the
-// log and the chooser stays.
-struct Destination {
-    const char* scene;
-    SceneFactory make = nullptr;
-};
-
-struct ChooserButton {
-    int tag;
-    const char* image;
-    engine::Vec2 position;
-    DesignScale scale;
-    const char* sound;
-    const char* operation;  // the name of the operation that opens the destination
-    Destination destination;
-};
-
-// The steps of a chooser's initialiser; the choosers differ in the order of the host calls.
-enum class ChooserStep {
-    NotHomeScreen,   // the host's home-screen pop-up: not the title screen
-    ShowMoreButton,  // the host's promotion button comes back
-    FullScreenAd,    // the host shows an interstitial advertisement
-    SendScreen,      // the analytics screen name
-    EnableBackKey,
-    EnableTouches,
-    Backdrop,     // background and frame
-    Greeting,     // the chooser's spoken name
-    DropInPanel,  // the panel layer with the panel picture, the title and the buttons
-};
-
-struct ChooserTitle {
-    const char* text;  // nullptr: no title
-    const char* font = "Label_font.ttf";
-    float size = 60;
-    engine::Vec2 position{512, 560};
-    engine::Color3B colour{61, 30, 0};
-    int z = 20;
-};
-
-struct ChooserTable {
-    const char* screenName;
-    std::span<const ChooserStep> steps;
-    const char* background;
-    const char* frame;
-    DesignScale backdropScale;
-    const char* greeting;  // nullptr: silent
-    const char* panel;
-    DesignScale panelScale;
-    ChooserTitle title;
-    std::span<const ChooserButton> buttons;
-    // The press pulse bounces around this scale (a full-scale button is left at the mean).
-    DesignScale pulseAround;
-    // Every press, whatever the button, hides the host's promotion button.
-    bool pressHidesMoreButton;
-    // The operation enables its button again before it leaves.
-    bool operationEnablesButton;
-    Destination backKey;
-};
 
 class Chooser : public engine::Layer {
   public:
@@ -104,8 +33,6 @@ class Chooser : public engine::Layer {
     engine::Layer* content() const { return content_; }
 
   private:
-    // Replaces the running scene by the destination, or logs that it is not built yet.
-    static void open(const Destination& destination);
     void runStep(ChooserStep step);
     void BackdropCreate();
     void PanelCreate();

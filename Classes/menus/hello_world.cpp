@@ -1,13 +1,13 @@
 #include "Classes/menus/hello_world.h"
 
-#include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/menu_touch.h"
-#include "Classes/menus/scene_holding.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/widgets/drop_in_panel.h"
 #include "Classes/widgets/image_button.h"
+#include "Classes/widgets/menu_touch.h"
 #include "Classes/widgets/press_pulse.h"
+#include "Classes/widgets/scene_holding.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 #include "engine/nodes/render_texture.h"
@@ -115,7 +115,7 @@ void HelloWorld::Button_Select_Action(MenuItem* item) {
 void HelloWorld::playAction() {
     sound().stopAllEffects();
     log("play Action");
-    director().replaceScene(ChooseActivityView::scene());
+    openScene("ChooseActivityView");
 }
 
 void HelloWorld::RugbyBall_Action() {

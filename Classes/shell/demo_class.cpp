@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cstring>
 #include <optional>
+#include <string_view>
 
 #include "Classes/shell/game_application.h"
 #include "Classes/shell/game_state.h"
 #include "engine/actions/interval.h"
+#include "engine/decimal_text.h"
 #include "engine/engine.h"
 #include "engine/nodes/scene.h"
 #include "engine/services/log.h"
@@ -35,17 +35,15 @@ void callActivity(const char* method) {
 // The leading decimal integer of the host's text (leading blanks and a sign allowed), or
 // nothing when the text holds none or one too large for an int.
 std::optional<int> leadingInteger(const char* text) {
-    const char* first = text;
-    while (*first != '\0' && std::isspace(static_cast<unsigned char>(*first)))
-        ++first;
-    if (*first == '+')
-        ++first;
-    const char* last = first + std::strlen(first);
-    int value = 0;
-    auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || end == first)
-        return std::nullopt;
-    return value;
+    std::string_view rest(text);
+    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())))
+        rest.remove_prefix(1);
+    if (rest.starts_with('+'))
+        rest.remove_prefix(1);
+    std::size_t digits = rest.starts_with('-') ? 1 : 0;
+    while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits])))
+        ++digits;
+    return engine::parseWhole<int>(rest.substr(0, digits));
 }
 
 // The vertical scale that leaves the banner's strip free, from ScalePixels (the single and

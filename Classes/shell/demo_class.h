@@ -8,8 +8,8 @@
 namespace tumblekin {
 
 // Class paths of the host's classes. The Android host and the JVM test host (tests/jni/) ship
-// classes under these paths; the bridge class's path also fixes the exported names of its
-// native callbacks in jni/ (Java_com_orvanta_tumblekin_AndroidJNI_...).
+// classes under these paths; jni/ registers the game's native callbacks (host_callbacks.h) with
+// the bridge class under its path.
 // The game's activity: promotion button, home-screen pop-up, back key.
 inline constexpr const char* kHostActivityClass = "com/orvanta/tumblekin/Tumblekin";
 // The activity's base class, which shows the interstitial advertisement.

@@ -3,7 +3,7 @@
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
-#include "Classes/shell/splash_activity.h"
+#include "Classes/shell/scenes.h"
 #include "engine/engine.h"
 #include "engine/nodes/scene.h"
 #include "engine/services/log.h"
@@ -44,7 +44,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Director& director = engine::director();
     director.attachView();
     director.setDesignResolution(kDesignCanvas, engine::ResolutionPolicy::ExactFit);
-    director.runWithScene(SplashActivity::scene());
+    director.runWithScene(makeScene("SplashActivity"));
     return true;
 }
 

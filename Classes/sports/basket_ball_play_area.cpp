@@ -1,6 +1,6 @@
 #include "Classes/sports/basket_ball_play_area.h"
 
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/scene_holding.h"
 
 namespace tumblekin {
 

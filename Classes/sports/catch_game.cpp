@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "Classes/menus/choose_activity_view.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/sports/goal_path.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/image_button.h"
@@ -446,11 +446,11 @@ void CatchGame::GameOverAction() {
 
 void CatchGame::Level_BackAction() {
     sound().playEffect("Play area Button.m4a");
-    director().replaceScene(ChooseActivityView::scene());
+    openScene("ChooseActivityView");
 }
 
 void CatchGame::onKeyBack() {
-    director().replaceScene(ChooseActivityView::scene());
+    openScene("ChooseActivityView");
 }
 
 void CatchGame::onTouchesMoved(const std::vector<Touch*>& touches) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/menus/choose_activity_view.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/press_pulse.h"
 #include "engine/actions/actions.h"
@@ -154,12 +154,12 @@ void GameOverPopUp::pulse(MenuItem& button) {
 
 void GameOverPopUp::PopUp_LevelAction() {
     pulse(*level_.item);
-    director().replaceScene(ChooseActivityView::scene());
+    openScene("ChooseActivityView");
 }
 
 void GameOverPopUp::PopUp_ReplayAction() {
     pulse(*replay_.item);
-    director().replaceScene(variant_.names.scene());
+    openScene(variant_.names.className);
 }
 
 }  // namespace tumblekin

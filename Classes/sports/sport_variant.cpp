@@ -2,10 +2,6 @@
 
 #include <cstddef>
 
-#include "Classes/sports/basket_ball_play_area.h"
-#include "Classes/sports/foot_ball_play_area.h"
-#include "Classes/sports/rugby_play_area.h"
-#include "Classes/sports/tennis_play_area.h"
 #include "Classes/widgets/table_order.h"
 
 namespace tumblekin {
@@ -20,11 +16,11 @@ constexpr engine::Vec2 kCentre{512, 384};
 
 // clang-format off
 constexpr NameRow kNames[] = {
-    // sport     class                   analytics screen                    replay
-    {BasketBall, "BasketBall_PlayArea",  "Tumblekin_BasketBall_PlayArea",    &BasketBall_PlayArea::scene},
-    {FootBall,   "FootBall_PlayArea",    "Tumblekin_FootBall_PlayArea",      &FootBall_PlayArea::scene},
-    {Rugby,      "Rugby_PlayArea",       "Tumblekin_Rugby_PlayArea",         &Rugby_PlayArea::scene},
-    {Tennis,     "Tennis_PlayArea",      "Tumblekin_Tennis_PlayArea",        &Tennis_PlayArea::scene},
+    // sport     class                   analytics screen
+    {BasketBall, "BasketBall_PlayArea",  "Tumblekin_BasketBall_PlayArea"},
+    {FootBall,   "FootBall_PlayArea",    "Tumblekin_FootBall_PlayArea"},
+    {Rugby,      "Rugby_PlayArea",       "Tumblekin_Rugby_PlayArea"},
+    {Tennis,     "Tennis_PlayArea",      "Tumblekin_Tennis_PlayArea"},
 };
 
 // The rugby cat's face ducks behind its paws, which are added after it.

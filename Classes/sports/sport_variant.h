@@ -5,17 +5,13 @@
 // game was designed from; the four scene classes only pick their row.
 
 #include <array>
-#include <memory>
 #include <span>
 
 #include "engine/math.h"
-#include "engine/nodes/scene.h"
 
 namespace tumblekin {
 
 enum class SportKind { BasketBall, FootBall, Rugby, Tennis, Count };
-
-using SportSceneFactory = std::unique_ptr<engine::Scene> (*)();
 
 // A z-order step that changes nothing.
 inline constexpr int kKeepZ = -1;
@@ -143,9 +139,8 @@ struct EndRow {
 
 struct NameRow {
     SportKind kind;
-    const char* className;
+    const char* className;  // also the scene's name: a replay opens a new game by it
     const char* screenName;
-    SportSceneFactory scene;  // a new game of the same sport (replay)
 };
 
 struct SportVariant {

@@ -6,12 +6,12 @@
 #include <tuple>
 #include <utility>
 
-#include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/menu_touch.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/menu_touch.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 
@@ -215,7 +215,7 @@ void ActivityChrome::SoundAction() {
 }
 
 void ActivityChrome::leaveForActivityChooser() {
-    director().replaceScene(ChooseActivityView::scene());
+    openScene("ChooseActivityView");
 }
 
 // The level and home buttons do the same thing.

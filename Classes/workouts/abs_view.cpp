@@ -1,6 +1,6 @@
 #include "Classes/workouts/abs_view.h"
 
-#include "Classes/menus/scene_holding.h"
+#include "Classes/widgets/scene_holding.h"
 #include "Classes/workouts/workout_variant.h"
 
 namespace tumblekin {

@@ -1,27 +1,19 @@
 #include "Classes/workouts/result_screen.h"
 
-#include <memory>
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <utility>
 
-#include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/choose_work_out.h"
-#include "Classes/menus/menu_touch.h"
 #include "Classes/shell/demo_class.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/google_analytics.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/widgets/drop_in_panel.h"
 #include "Classes/widgets/image_button.h"
+#include "Classes/widgets/menu_touch.h"
 #include "Classes/widgets/press_pulse.h"
-#include "Classes/workouts/abs_view.h"
-#include "Classes/workouts/cardio_view.h"
-#include "Classes/workouts/chest_view.h"
-#include "Classes/workouts/lower_arm_view.h"
-#include "Classes/workouts/lower_leg_view.h"
-#include "Classes/workouts/neck_view.h"
-#include "Classes/workouts/upper_arm_view.h"
-#include "Classes/workouts/upper_leg_view.h"
+#include "Classes/workouts/workout_variant.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 
@@ -31,16 +23,15 @@ using namespace engine;
 
 namespace {
 
-struct ReplayRow {
-    int selection;
-    std::unique_ptr<Scene> (*scene)();
-};
-// The workout that replay starts for each selection_view.
-constexpr ReplayRow kReplay[] = {
-    {1, &UpperLegView::scene}, {2, &LowerLegView::scene}, {3, &CardioView::scene},
-    {4, &ChestView::scene},    {5, &UpperArmView::scene}, {6, &LowerArmView::scene},
-    {7, &NeckView::scene},     {8, &AbsView::scene},
-};
+// The scene of the workout that stored `selection` in selection_view when it started, or null.
+const char* workoutOfSelection(int selection) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(WorkoutKind::Count); ++k) {
+        const WorkoutVariant& workout = workoutVariant(static_cast<WorkoutKind>(k));
+        if (workout.selectionView == selection)
+            return chromeStyle(workout.chrome).className;
+    }
+    return nullptr;
+}
 
 struct ButtonRow {
     int tag;
@@ -160,22 +151,18 @@ void ResultScreen::playButtonSound() {
 
 void ResultScreen::homeAction() {
     playButtonSound();
-    director().replaceScene(ChooseActivityView::scene());
+    openScene("ChooseActivityView");
 }
 
 void ResultScreen::menuAction() {
     playButtonSound();
-    director().replaceScene(ChooseWorkOut::scene());
+    openScene("ChooseWorkOut");
 }
 
 void ResultScreen::replayAction() {
     playButtonSound();
-    for (const ReplayRow& row : kReplay) {
-        if (row.selection == selection_view) {
-            director().replaceScene(row.scene());
-            return;
-        }
-    }
+    if (const char* workout = workoutOfSelection(selection_view))
+        openScene(workout);
 }
 
 void ResultScreen::LevelCompleteSound() {
@@ -184,7 +171,7 @@ void ResultScreen::LevelCompleteSound() {
 }
 
 void ResultScreen::onKeyBack() {
-    director().replaceScene(ChooseActivityView::scene());
+    openScene("ChooseActivityView");
 }
 
 void ResultScreen::onTouchesBegan(const std::vector<Touch*>& touches) {

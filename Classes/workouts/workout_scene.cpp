@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "Classes/menus/food_select_view.h"
 #include "Classes/shell/game_state.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/widgets/bounce.h"
 #include "Classes/widgets/cheers.h"
 #include "Classes/widgets/design_factors.h"
@@ -324,7 +324,7 @@ void WorkoutScene::onExit() {
 
 void WorkoutScene::touchDown(const Finger& finger) {
     if (popup_->boundingBox().containsPoint(finger.at)) {
-        director().replaceScene(FoodSelectView::scene());
+        openScene("FoodSelectView");
     }
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "Classes/menus/scene_holding.h"
 #include "Classes/widgets/cheers.h"
 #include "Classes/widgets/design_factors.h"
 #include "Classes/widgets/pictures.h"
+#include "Classes/widgets/scene_holding.h"
 #include "engine/actions/actions.h"
 #include "engine/engine.h"
 

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Classes/shell/game_variables.h"
 #include "desktop/headless.h"
 #include "desktop/script.h"
 #include "tests/support/test_engine.h"
@@ -112,6 +113,27 @@ TEST_F(HeadlessPlay, EventsSinceTheLastReadAreKeptUpToABoundAndTheDroppedCounted
     EXPECT_GT(report[0]["events"].get<int>(), 0);
     EXPECT_LE(report.size(), 1u + 4u);  // the bound, or up to twice it between clean-ups
     EXPECT_EQ(lines[1], "[]");          // nothing since the last read, and nothing dropped
+}
+
+// A script sets each game variable of the list to the values at its edges, and the state report
+// shows each at the value it was set to (a whole-number variable as a whole number).
+TEST_F(HeadlessPlay, StateReportsEveryGameVariableAtTheValueAScriptSet) {
+    start();
+    for (const tumblekin::GameVariable& variable : tumblekin::kGameVariables) {
+        SCOPED_TRACE(std::string(variable.name));
+        std::vector<std::string> lines = play("state\n");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(nlohmann::json::parse(lines[0]).contains(variable.name));
+        for (double value : variable.edges) {
+            std::ostringstream script;
+            script << "set " << variable.name << ' ' << value << "\nstate\n";
+            lines = play(script.str());
+            ASSERT_EQ(lines.size(), 1u);
+            auto shown = nlohmann::json::parse(lines[0])[std::string(variable.name)];
+            EXPECT_EQ(shown.is_number_integer(), variable.whole());
+            EXPECT_NEAR(shown.get<double>(), value, 1e-4) << script.str();
+        }
+    }
 }
 
 // Text that is not UTF-8 from the host (its view-scale text lands in a log line) or in a setting

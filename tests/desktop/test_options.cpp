@@ -130,6 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "do not go together"},
                     BadCommandLine{{"--scene-bench", "--bench", "5"}, "do not go together"}));
 
+TEST(Help, IsWhatAnyLineAskingForItGets) {
+    for (auto args : {std::vector<std::string>{"--fullscreen", "--help"},
+                      std::vector<std::string>{"-h", "--seed", "x"}}) {
+        auto parsed = parse(args);
+        EXPECT_EQ(parsed.options.mode, Mode::Help) << testing::PrintToString(args);
+        EXPECT_EQ(parsed.error, "");
+    }
+}
+
 TEST(Help, ListsTheScriptCommandsWithTheirArguments) {
     std::string help = tumblekin::desktop::helpText();
     EXPECT_NE(help.find("--headless --script FILE"), std::string::npos);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/shell/host_callbacks.h"
 #include "desktop/script.h"
 
 namespace {
@@ -123,11 +124,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"host ScaleMyView\n", 1, "takes a text"},
         BadLine{"host saveShareCallback 1\n", 1, "takes no argument"},
         BadLine{"set lives 3\n", 1, "unknown game variable 'lives'"},
+        // It follows the host's ScaleMyView, which scripts call instead.
+        BadLine{"set ScalePixels 5\n", 1, "'ScalePixels' is not one a script sets"},
         BadLine{"set Sound_Check 0.5\n", 1, "not a whole number"},
         BadLine{"set health_value\n", 1, "a game variable and a value"},
         BadLine{"setting Ad_Gravity_Bottom yes\n", 1, "'yes' is not true, false or a number"},
         BadLine{"expect-scene\n", 1, "one class name"},
         BadLine{"expect-scene Hello World\n", 1, "got 2 arguments"}));
+
+// Every callback of the hosts' list is a `host` line: with its text when it takes one, and only
+// then.
+TEST(ScriptParser, ReadsEveryHostCallbackOfTheList) {
+    for (const tumblekin::HostCallback& callback : tumblekin::kHostCallbacks) {
+        const std::string line = "host " + std::string(callback.name);
+        SCOPED_TRACE(line);
+        auto bare = parseScript(line + "\n");
+        auto withText = parseScript(line + " 90\n");
+        EXPECT_EQ(bare.error.has_value(), callback.takesText);
+        EXPECT_EQ(withText.error.has_value(), !callback.takesText);
+        const auto& parsed = callback.takesText ? withText : bare;
+        ASSERT_EQ(parsed.commands.size(), 1u);
+        EXPECT_EQ(parsed.commands[0].name, callback.name);
+    }
+}
 
 TEST(ScriptParser, EveryCommandWordReadsBack) {
     for (auto op : {Op::Wait, Op::TapImage, Op::ExpectScene, Op::Screenshot}) {

@@ -17,37 +17,21 @@
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/resources/png_codec.h"
 #include "tests/engine/embedded_image.h"
+#include "tests/support/pixels.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
 using namespace engine;
+using testing_support::canvasPixel;
+using testing_support::expectColour;
+using testing_support::kBlack;
+using testing_support::kBlue;
+using testing_support::kRed;
+using testing_support::kWhite;
+using testing_support::pixelAt;
+using testing_support::Rgba;
 using testing_support::TempDir;
-
-struct Rgba {
-    int r, g, b, a;
-};
-
-Rgba pixelAt(const Image& image, int x, int y) {
-    const std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * image.width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
-
-// The pixel under a canvas point of a 100 x 100 canvas drawn into a 100 x 100 image.
-Rgba canvasPixel(const Image& image, float x, float y) {
-    return pixelAt(image, static_cast<int>(x), static_cast<int>(image.height - 1 - y));
-}
-
-void expectColour(Rgba got, Rgba want, int tolerance = 3) {
-    EXPECT_NEAR(got.r, want.r, tolerance);
-    EXPECT_NEAR(got.g, want.g, tolerance);
-    EXPECT_NEAR(got.b, want.b, tolerance);
-}
-
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
 
 class OffscreenRenderer : public testing::TestWithParam<bool> {
   protected:
@@ -175,13 +159,7 @@ TEST_P(OffscreenRenderer, DrawsEachFrameIntoItsCanvasBoxWithBlackBarsBeside) {
     ASSERT_EQ(SDL_RenderReadPixels(wide->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                    frame.rgba.data(), 160 * 4),
               0);
-    struct Probe {
-        int x, y;  // surface pixels from the top left
-        Rgba colour;
-    };
-    for (Probe p : {Probe{10, 45, kBlack}, Probe{19, 45, kBlack}, Probe{150, 45, kBlack},
-                    Probe{22, 2, kRed}, Probe{78, 43, kRed}, Probe{82, 43, kWhite},
-                    Probe{22, 47, kWhite}, Probe{137, 87, kWhite}}) {
+    for (const testing_support::PixelProbe& p : testing_support::kCanvasBoxProbes) {
         SCOPED_TRACE(testing::Message() << "at " << p.x << ", " << p.y);
         expectColour(pixelAt(frame, p.x, p.y), p.colour);
     }
@@ -233,14 +211,8 @@ TEST_P(OffscreenRenderer, AdditiveParticlesAddUp) {
 }
 
 TEST_P(OffscreenRenderer, MissingOrBrokenPicturesDrawNothing) {
-    auto missing = std::make_shared<Texture>();
-    missing->name = "nowhere.png";
-    missing->path = folder.path() / "nowhere.png";
-    missing->size = {20, 20};
-    auto broken = std::make_shared<Texture>();
-    broken->name = "broken.png";
-    broken->encoded = {1, 2, 3, 4};
-    broken->size = {20, 20};
+    auto missing = testing_support::missingTexture(folder.path(), {20, 20});
+    auto broken = testing_support::brokenTexture("broken.png", {1, 2, 3, 4}, {20, 20});
     DrawList list;
     list.add(sprite(missing, {1, 0, 0, 1, 10, 10}));
     list.add(sprite(broken, {1, 0, 0, 1, 10, 10}));
@@ -436,10 +408,7 @@ TEST(SdlPictures, BrokenPicturesAreRefusedForTheCodecsReasonAndDrawNothing) {
         SCOPED_TRACE(c.name);
         std::string why;
         ASSERT_FALSE(engine::decodePng(c.bytes, &why));
-        auto broken = std::make_shared<Texture>();
-        broken->name = c.name;
-        broken->encoded = c.bytes;
-        broken->size = {16, 16};
+        auto broken = testing_support::brokenTexture(c.name, c.bytes, {16, 16});
         SpriteDraw s;
         s.texture = broken;
         s.size = broken->size;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 #include "engine/decimal_text.h"
@@ -38,6 +39,11 @@ TEST(DecimalText, ReadsWholeNumbersOnly) {
     EXPECT_EQ(engine::parseInt("-7"), -7);
     for (const char* text : {"", "4.2", "+1", " 1", "99999999999"})
         EXPECT_EQ(engine::parseInt(text), std::nullopt) << text;
+    // Each type its own range: a seed is never negative, an event count may pass an int's.
+    EXPECT_EQ(engine::parseWhole<std::uint32_t>("4294967295"), 4294967295u);
+    EXPECT_EQ(engine::parseWhole<std::uint32_t>("-3"), std::nullopt);
+    EXPECT_EQ(engine::parseWhole<std::uint32_t>("4294967296"), std::nullopt);
+    EXPECT_EQ(engine::parseWhole<long>("99999999999"), 99999999999L);
 }
 
 TEST(DecimalText, WritesTheShortestTextThatReadsBack) {

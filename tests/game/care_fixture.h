@@ -1,12 +1,13 @@
 #pragma once
 // Plays a care scene (feeding, juice making, medicine) and reads back what a player sees of it:
-// the character's face, the things a finger drags, the gauges, the sounds. Also a bare stage to
-// try the care scenes' shared pieces on.
+// the character's face, the hint arrow, the things a finger drags, the gauges, the sounds. Also
+// a bare stage to try the care scenes' shared pieces on.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,28 @@ class Stage : public engine::Layer {
 
 class CareFixture : public scene_test::SceneFixture {
   public:
+    // The care scene that enter() plays and how long its panel takes to slide in (a fixture
+    // that only builds bare stages names none).
+    explicit CareFixture(scene_test::SceneFactory scene = nullptr, double slideIn = 1.0)
+        : scene_(scene), slideIn_(slideIn) {}
+
+    // Enters the scene with the given health (a little, unless the test says) and lets the
+    // panel slide in; the stream starts empty.
+    void enter(float health = 10) {
+        ASSERT_NE(scene_, nullptr) << "the fixture names no scene to enter";
+        start(scene_, health);
+        t.sim.wait(slideIn_);
+        t->events().clear();
+    }
+
+    // The hint arrow that shows a child what to do next.
+    engine::Sprite& arrow() {
+        engine::Sprite* found = sprite("arrow_image.png");
+        if (found == nullptr)
+            throw std::runtime_error("the scene shows no hint arrow");
+        return *found;
+    }
+
     // Runs a bare stage with the given health.
     Stage& stage(float health = 0) {
         tumblekin::resetGameState();
@@ -120,6 +143,10 @@ class CareFixture : public scene_test::SceneFixture {
         }
         return -1;
     }
+
+  private:
+    scene_test::SceneFactory scene_;
+    double slideIn_;
 };
 
 }  // namespace care_test

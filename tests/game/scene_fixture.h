@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -97,18 +98,33 @@ class SceneFixture {
         return out;
     }
     // What the scene shows that the tree cannot (its playerState), by name; booleans as 0 or 1.
+    // A name the scene does not show, or shows as text, fails the test.
     std::int64_t shown(const std::string& name) {
+        const std::optional<engine::EventValue> value = shownValue(name);
+        if (const auto* number = value ? std::get_if<std::int64_t>(&*value) : nullptr)
+            return *number;
+        if (const auto* flag = value ? std::get_if<bool>(&*value) : nullptr)
+            return *flag ? 1 : 0;
+        ADD_FAILURE() << "the scene shows no number " << name;
+        return -1;
+    }
+    // The same for what the scene shows as text.
+    std::string shownText(const std::string& name) {
+        const std::optional<engine::EventValue> value = shownValue(name);
+        if (const auto* text = value ? std::get_if<std::string>(&*value) : nullptr)
+            return *text;
+        ADD_FAILURE() << "the scene shows no text " << name;
+        return "";
+    }
+
+    // The value the scene shows under that name, if it shows one.
+    std::optional<engine::EventValue> shownValue(const std::string& name) {
         auto* running = dynamic_cast<engine::Layer*>(&layer());
         for (const auto& [key, value] : running->playerState()) {
-            if (key != name)
-                continue;
-            if (const auto* number = std::get_if<std::int64_t>(&value))
-                return *number;
-            if (const auto* flag = std::get_if<bool>(&value))
-                return *flag ? 1 : 0;
+            if (key == name)
+                return value;
         }
-        ADD_FAILURE() << "the scene shows no " << name;
-        return -1;
+        return std::nullopt;
     }
 
     // The first sprite under the scene's layer that shows `image`.

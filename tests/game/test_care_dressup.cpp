@@ -13,15 +13,15 @@
 #include "Classes/care/dressup_view.h"
 #include "Classes/shell/game_state.h"
 #include "engine/nodes/particle_system.h"
+#include "tests/game/scene_fixture.h"
 #include "tests/game/test_menus_support.h"
-#include "tests/game/workout_fixture.h"
 
 namespace tumblekin {
 namespace {
 
+using scene_test::Lines;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using workout_test::Lines;
 
 const std::set<std::string> kCompliments = {"Looking Great_camera.m4a",
                                             "Wow look at yourself__camera.m4a",
@@ -38,7 +38,7 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
-class Dressup : public ::testing::Test, public workout_test::WorkoutFixture {
+class Dressup : public ::testing::Test, public scene_test::SceneFixture {
   protected:
     void SetUp() override {
         start(&DressupView::scene, 40, 25);
@@ -50,13 +50,10 @@ class Dressup : public ::testing::Test, public workout_test::WorkoutFixture {
         t.sim.wait(2.0);
         t->events().clear();
     }
-    engine::Sprite* sprite(const std::string& image) {
-        return workout_test::findSprite(layer(), [&](const std::string& i) { return i == image; });
-    }
     // The character's picture whose name starts with the prefix ("dressup_hair_").
     engine::Sprite* characterPart(const std::string& prefix) {
         engine::Sprite* found = nullptr;
-        workout_test::walk(layer(), [&](engine::Node& n) {
+        scene_test::walk(layer(), [&](engine::Node& n) {
             auto* s = dynamic_cast<engine::Sprite*>(&n);
             if (!found && s && s->parent()->className() == "Layer" &&
                 s->imageName().starts_with(prefix))
@@ -73,14 +70,7 @@ class Dressup : public ::testing::Test, public workout_test::WorkoutFixture {
         }
         return out;
     }
-    std::int64_t shown(const std::string& name) {
-        for (const auto& [key, value] : view->playerState()) {
-            if (key == name)
-                return std::get<std::int64_t>(value);
-        }
-        return -1;
-    }
-    std::string shownStrip() { return std::get<std::string>(view->playerState().front().second); }
+    std::string shownStrip() { return shownText("strip"); }
     // Taps an item of the strip shown by its thumbnail; false when it is not on the screen.
     bool tapItem(const std::string& thumbnail) { return t.sim.tapImage(thumbnail); }
 

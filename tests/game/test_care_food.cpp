@@ -29,20 +29,8 @@ constexpr const char* kClick = "Play area Button.m4a";
 
 class FoodFixture : public care_test::CareFixture {
   public:
-    // Enters with the given health and waits for the panel to slide in.
-    void enter(float health) {
-        start(&FoodView::scene, health);
-        t.sim.wait(1.0);
-        t->events().clear();
-    }
+    FoodFixture() : CareFixture(&FoodView::scene) {}
     FoodView& food() { return static_cast<FoodView&>(layer()); }
-    std::int64_t shown(const char* key) {
-        for (const auto& [name, value] : food().playerState()) {
-            if (name == key)
-                return std::get<std::int64_t>(value);
-        }
-        return -1;
-    }
     // The thumbnail of dish n and its menu.
     engine::MenuItemImage& thumbnail(int n) { return thumbnailOf("foodview_food_thumb_", n); }
     engine::Menu& menuOf(int n) { return CareFixture::menuOf(thumbnail(n)); }
@@ -55,7 +43,6 @@ class FoodFixture : public care_test::CareFixture {
         EXPECT_NE(found, nullptr);
         return *found;
     }
-    engine::Sprite& arrow() { return *sprite("arrow_image.png"); }
     engine::MenuItemImage& menuButton() { return *food().chrome().menuButton().item; }
 
     // Taps dish n's thumbnail, turning the page first when it is not in view.

@@ -39,22 +39,11 @@ constexpr Vec2 kPageButton{203, 326};
 
 class JuiceFixture : public care_test::CareFixture {
   public:
-    void enter(float health) {
-        start(&JuiceView::scene, health);
-        t.sim.wait(1.0);
-        t->events().clear();
-    }
+    JuiceFixture() : CareFixture(&JuiceView::scene) {}
     JuiceView& juice() { return static_cast<JuiceView&>(layer()); }
-    engine::EventValue shownValue(const char* key) {
-        for (const auto& [name, value] : juice().playerState()) {
-            if (name == key)
-                return value;
-        }
-        return std::string("?");
-    }
-    std::int64_t step() { return std::get<std::int64_t>(shownValue("step")); }
-    std::int64_t kind() { return std::get<std::int64_t>(shownValue("juice")); }
-    std::string held() { return std::get<std::string>(shownValue("held")); }
+    std::int64_t step() { return shown("step"); }
+    std::int64_t kind() { return shown("juice"); }
+    std::string held() { return shownText("held"); }
 
     engine::Sprite& part(const std::string& image) {
         engine::Sprite* s = sprite(image);
@@ -68,7 +57,6 @@ class JuiceFixture : public care_test::CareFixture {
     engine::Sprite& glassFront() { return part("juiceview_glass_down.png"); }
     engine::Sprite& glassBack() { return part("juiceview_glass_up.png"); }
     engine::Sprite& straw() { return part("playarea_straw.png"); }
-    engine::Sprite& arrow() { return part("arrow_image.png"); }
     engine::Sprite& startButton() { return part("juiceview_mixture_button.png"); }
     // The sprite showing a picture whose name starts with `prefix`.
     engine::Sprite& showing(const std::string& prefix) {

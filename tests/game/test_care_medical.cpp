@@ -51,12 +51,7 @@ constexpr const char* kChime = "Level Complete_Heart_partical.m4a";
 
 class Medicine : public ::testing::Test, public care_test::CareFixture {
   public:
-    // Enters the scene and lets the panel slide in; the stream starts empty.
-    void enter(float health = 10) {
-        start(&MedicalView::scene, health, 0);
-        t.sim.wait(1.1);
-        t->events().clear();
-    }
+    Medicine() : CareFixture(&MedicalView::scene, 1.1) {}
     MedicalView& view() { return *dynamic_cast<MedicalView*>(&layer()); }
     const ImageButton& main(B b) { return view().mainButton(b); }
     void press(B b) { t.sim.tap(kMainButtonAt[b]); }
@@ -94,7 +89,6 @@ class Medicine : public ::testing::Test, public care_test::CareFixture {
         auto all = fills("juiceview_glass_juice_greyscale.png");
         return all.empty() ? nullptr : all.back();
     }
-    engine::Sprite& arrow() { return piece("arrow_image.png"); }
     engine::MenuItem* capsuleThumb(int k) {
         const std::string image = "medical_capsule_" + std::to_string(k) + "_thumb.png";
         engine::Sprite* picture =

@@ -3,37 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "Classes/menus/choose_activity_view.h"
-#include "Classes/menus/choose_work_out.h"
-#include "Classes/menus/food_select_view.h"
-#include "Classes/menus/hello_world.h"
-#include "Classes/menus/sports_select_view.h"
 #include "Classes/shell/game_state.h"
-#include "Classes/shell/splash_activity.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/shell/start_entry.h"
-#include "Classes/workouts/abs_view.h"
-#include "Classes/workouts/cardio_view.h"
-#include "Classes/workouts/chest_view.h"
-#include "Classes/workouts/lower_arm_view.h"
-#include "Classes/workouts/lower_leg_view.h"
-#include "Classes/workouts/neck_view.h"
-#include "Classes/workouts/upper_arm_view.h"
-#include "Classes/workouts/upper_leg_view.h"
 #include "tests/support/test_engine.h"
 
 namespace tumblekin {
 namespace {
 
-struct SceneCase {
-    const char* name;
-    std::function<std::unique_ptr<engine::Scene>()> make;
-};
-
-class EmptyAssetFolder : public ::testing::TestWithParam<SceneCase> {
+class EmptyAssetFolder : public ::testing::TestWithParam<SceneEntry> {
   protected:
     void SetUp() override { resetGameState(); }
     testing_support::TestEngine t;  // its asset folder is a fresh, empty one
@@ -63,22 +43,9 @@ TEST_P(EmptyAssetFolder, SceneBuildsRunsAndTakesTouches) {
     EXPECT_NE(t->director().runningScene(), nullptr);
 }
 
+// Every scene of the game.
 INSTANTIATE_TEST_SUITE_P(Scenes, EmptyAssetFolder,
-                         ::testing::Values(SceneCase{"SplashActivity", &SplashActivity::scene},
-                                           SceneCase{"HelloWorld", &HelloWorld::scene},
-                                           SceneCase{"ChooseActivityView",
-                                                     &ChooseActivityView::scene},
-                                           SceneCase{"ChooseWorkOut", &ChooseWorkOut::scene},
-                                           SceneCase{"SportsSelectView", &SportsSelectView::scene},
-                                           SceneCase{"FoodSelectView", &FoodSelectView::scene},
-                                           SceneCase{"AbsView", &AbsView::scene},
-                                           SceneCase{"CardioView", &CardioView::scene},
-                                           SceneCase{"ChestView", &ChestView::scene},
-                                           SceneCase{"NeckView", &NeckView::scene},
-                                           SceneCase{"LowerArmView", &LowerArmView::scene},
-                                           SceneCase{"UpperArmView", &UpperArmView::scene},
-                                           SceneCase{"LowerLegView", &LowerLegView::scene},
-                                           SceneCase{"UpperLegView", &UpperLegView::scene}),
+                         ::testing::ValuesIn(sceneList().begin(), sceneList().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,32 +10,19 @@
 #include "engine/resources/font_lookup.h"
 #include "engine/resources/png_codec.h"
 #include "tests/gles2/gl_context.h"
+#include "tests/support/pixels.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
 using namespace engine;
+using testing_support::canvasPixel;
+using testing_support::kBlack;
+using testing_support::kBlue;
+using testing_support::kRed;
+using testing_support::kWhite;
+using testing_support::Rgba;
 using testing_support::TempDir;
-
-struct Rgba {
-    int r, g, b, a;
-    friend bool operator==(Rgba, Rgba) = default;
-};
-
-void PrintTo(const Rgba& c, std::ostream* out) {
-    *out << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
-}
-
-// The pixel under canvas point (x, y) of a 100 x 100 canvas drawn into a 100 x 100 image.
-Rgba canvasPixel(const Image& image, int x, int y) {
-    const std::uint8_t* p =
-        &image.rgba[(static_cast<std::size_t>(image.height - 1 - y) * image.width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
-
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
 
 class Gles2Renderer : public testing::Test {
   protected:
@@ -144,14 +131,7 @@ TEST_F(Gles2Renderer, DrawsEachFrameIntoItsCanvasBoxWithBlackBarsBeside) {
         glReadPixels(0, 0, 160, 90, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     }
     gles2_testing::GlContext::restore();
-    struct Probe {
-        int x, y;  // surface pixels from the top left
-        Rgba colour;
-    };
-    constexpr Rgba kWhite{255, 255, 255, 255};
-    for (Probe p : {Probe{10, 45, kBlack}, Probe{19, 45, kBlack}, Probe{150, 45, kBlack},
-                    Probe{22, 2, kRed}, Probe{78, 43, kRed}, Probe{82, 43, kWhite},
-                    Probe{22, 47, kWhite}, Probe{137, 87, kWhite}}) {
+    for (const testing_support::PixelProbe& p : testing_support::kCanvasBoxProbes) {
         const std::uint8_t* px = &bottomUp[(static_cast<std::size_t>(89 - p.y) * 160 + p.x) * 4];
         EXPECT_EQ((Rgba{px[0], px[1], px[2], px[3]}), p.colour) << "at " << p.x << ", " << p.y;
     }
@@ -189,14 +169,9 @@ TEST_F(Gles2Renderer, RestoringTheGraphicsDeletesNothingOfTheNewContext) {
 
 TEST_F(Gles2Renderer, BrokenOrMissingPicturesDrawNothingAndAreReportedOnce) {
     testing_support::TestEngine engine;  // for the log
-    auto missing = std::make_shared<Texture>();
-    missing->name = "nowhere.png";
-    missing->path = folder.path() / "nowhere.png";
-    missing->size = {20, 20};
-    auto broken = std::make_shared<Texture>();
-    broken->name = "broken.png";
-    broken->encoded = {0x89, 'P', 'N', 'G', 1, 2, 3, 4};
-    broken->size = {20, 20};
+    auto missing = testing_support::missingTexture(folder.path(), {20, 20});
+    auto broken =
+        testing_support::brokenTexture("broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3, 4}, {20, 20});
     DrawList list;
     list.add(sprite(missing, {10, 10}));
     list.add(sprite(broken, {10, 10}));

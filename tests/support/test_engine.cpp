@@ -5,6 +5,7 @@
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -98,6 +99,23 @@ std::shared_ptr<engine::Texture> fixtureTexture(
     t->name = name;
     t->path = folder / name;
     t->size = {static_cast<float>(width), static_cast<float>(height)};
+    return t;
+}
+
+std::shared_ptr<engine::Texture> missingTexture(const fs::path& folder, engine::Size size) {
+    auto t = std::make_shared<engine::Texture>();
+    t->name = "nowhere.png";
+    t->path = folder / "nowhere.png";
+    t->size = size;
+    return t;
+}
+
+std::shared_ptr<engine::Texture> brokenTexture(const std::string& name,
+                                               std::vector<std::uint8_t> bytes, engine::Size size) {
+    auto t = std::make_shared<engine::Texture>();
+    t->name = name;
+    t->encoded = std::move(bytes);
+    t->size = size;
     return t;
 }
 

@@ -36,6 +36,12 @@ void writePng(const std::filesystem::path& file, int width, int height,
 // Writes a w x h PNG whose pixel (x, y), counted from the top left, is pixel(x, y) (RGBA).
 void writePng(const std::filesystem::path& file, int width, int height,
               const std::function<std::uint32_t(int x, int y)>& pixel);
+// A texture whose picture, "nowhere.png", is not in the folder, and one whose bytes are no
+// picture: a renderer draws nothing for either.
+std::shared_ptr<engine::Texture> missingTexture(const std::filesystem::path& folder,
+                                                engine::Size size);
+std::shared_ptr<engine::Texture> brokenTexture(const std::string& name,
+                                               std::vector<std::uint8_t> bytes, engine::Size size);
 
 // Writes a PNG of one colour (RGBA) into the folder and returns a texture of it, as the
 // texture cache would make it, for drawing with a renderer directly.

@@ -55,7 +55,7 @@ TEST(PageOptions, WithoutOptionsPlaysTheGameWithANewSeed) {
     EXPECT_FALSE(options.seed.has_value());
     EXPECT_EQ(options.benchSprites, 0);
     EXPECT_EQ(options.benchFrames, 300);
-    EXPECT_EQ(options.scale, 1);
+    EXPECT_FALSE(options.scale.has_value());
 }
 
 // A query string edited by hand must not stop the page: what it cannot read is named and left.
@@ -63,7 +63,7 @@ TEST(PageOptions, WhatItCannotReadIsIgnoredAndNamed) {
     PageOptions options = parsePageOptions({"--seed", "-3", "--bench", "many", "--frames", "0",
                                             "--scale", "3", "--colour", "--bench"});
     EXPECT_FALSE(options.seed.has_value());
-    EXPECT_EQ(options.scale, 1);
+    EXPECT_FALSE(options.scale.has_value());
     EXPECT_EQ(options.benchSprites, 0);
     EXPECT_EQ(options.benchFrames, 300);
     EXPECT_EQ(options.ignored, (std::vector<std::string>{"--seed -3", "--bench many", "--frames 0",

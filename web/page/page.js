@@ -49,15 +49,22 @@
         decoded: made ? Object.keys(a.decoded) : [],
       };
     },
-    host: {
-      isAdColonyAdAvailable: function() { Module._tumblekin_isAdColonyAdAvailable(); },
-      AdColonyVideoShown: function() { Module._tumblekin_AdColonyVideoShown(); },
-      saveShareCallback: function() { Module._tumblekin_saveShareCallback(); },
-      ScaleMyView: function(text) {
-        Module.ccall('tumblekin_ScaleMyView', null, ['string'], [String(text)]);
-      },
-    },
+    host: {},  // one function a callback, once the game runs (hostCallbacks)
   };
+
+  function callHost(name, text) {
+    Module.ccall('tumblekin_host_callback', null, ['string', 'string'], [name, text]);
+  }
+
+  // The game's list of its callbacks makes tumblekin.host: tumblekin.host.ScaleMyView('90').
+  function hostCallbacks() {
+    var list = JSON.parse(Module.ccall('tumblekin_host_callbacks', 'string', [], []));
+    list.forEach(function(callback) {
+      tumblekin.host[callback.name] = callback.text ?
+          function(text) { callHost(callback.name, String(text)); } :
+          function() { callHost(callback.name, null); };
+    });
+  }
 
   function fail(text) {
     loading.hidden = true;
@@ -182,7 +189,7 @@
     setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
     tumblekin.lastDownload = {name: name, size: bytes.length};
     // The download is the share sheet: it reports back as a phone's does once it is done.
-    setTimeout(function() { Module._tumblekin_saveShareCallback(); }, 0);
+    setTimeout(function() { tumblekin.host.saveShareCallback(); }, 0);
   }
 
   function showMessage(title, text) {
@@ -226,6 +233,7 @@
     },
     onRuntimeInitialized: function() {
       running = true;
+      hostCallbacks();
       history.pushState({tumblekin: 'guard'}, '');
     },
     onAbort: function(what) {

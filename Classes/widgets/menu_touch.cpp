@@ -1,4 +1,4 @@
-#include "Classes/menus/menu_touch.h"
+#include "Classes/widgets/menu_touch.h"
 
 #include "engine/engine.h"
 #include "engine/services/log.h"

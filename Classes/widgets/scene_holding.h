@@ -1,5 +1,5 @@
 #pragma once
-// The scene every menu screen runs in: a new scene holding one new layer of the screen's class,
+// The scene every screen runs in: a new scene holding one new layer of the screen's class,
 // added first so that the scene reports the screen's name.
 
 #include <memory>

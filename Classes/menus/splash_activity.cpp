@@ -1,9 +1,9 @@
-#include "Classes/shell/splash_activity.h"
+#include "Classes/menus/splash_activity.h"
 
-#include "Classes/menus/hello_world.h"
-#include "Classes/menus/scene_holding.h"
 #include "Classes/shell/demo_class.h"
+#include "Classes/shell/scenes.h"
 #include "Classes/widgets/design_factors.h"
+#include "Classes/widgets/scene_holding.h"
 #include "engine/engine.h"
 #include "engine/services/log.h"
 
@@ -81,7 +81,7 @@ void SplashActivity::storeTouchPoint(const std::vector<engine::Touch*>& touches)
 void SplashActivity::startGame() {
     engine::sound().playBackgroundMusic("BG.mp3", true);
     engine::sound().setBackgroundMusicVolume(kMusicVolume);
-    engine::director().replaceScene(HelloWorld::scene());
+    openScene("HelloWorld");
     engine::log("method called");
 }
 

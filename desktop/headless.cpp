@@ -4,8 +4,6 @@
 #include <iostream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "desktop/desktop_host.h"
 #include "desktop/drawing.h"
 #include "desktop/launch.h"
@@ -14,14 +12,6 @@
 namespace tumblekin::desktop {
 
 namespace {
-
-// A fresh writable folder for one run, so no earlier run's settings leak into this one.
-std::filesystem::path makeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tumblekin-run-XXXXXX");
-    if (::mkdtemp(pattern.data()) == nullptr)
-        return {};
-    return pattern;
-}
 
 // Why a script could not be read, in the words of someone who typed its name.
 std::string whyUnreadable(const std::filesystem::path& file) {
@@ -53,10 +43,7 @@ HeadlessGame::HeadlessGame(const Options& options)
       surfaceHeight_(kSurfaceHeight * scale_) {}
 
 HeadlessGame::~HeadlessGame() {
-    engine_.reset();
-    std::error_code ec;
-    if (!scratch_.empty())
-        std::filesystem::remove_all(scratch_, ec);
+    engine_.reset();  // before its writable folder goes
 }
 
 std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::ostream& hostOut,
@@ -70,8 +57,8 @@ std::unique_ptr<HeadlessGame> HeadlessGame::start(const Options& options, std::o
     if (options.writable) {
         writable = *options.writable;
     } else {
-        game->scratch_ = makeScratchFolder();
-        writable = game->scratch_;
+        game->scratch_ = ScratchFolder("tumblekin-run");
+        writable = game->scratch_.path();
     }
     std::error_code ec;
     std::filesystem::create_directories(writable, ec);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "desktop/options.h"
+#include "desktop/scratch_folder.h"
 #include "desktop/script_runner.h"
 #include "desktop/sdl_session.h"
 #include "engine/engine.h"
@@ -47,7 +48,7 @@ class HeadlessGame {
   private:
     explicit HeadlessGame(const Options& options);
     SdlSession sdl_;
-    std::filesystem::path scratch_;  // removed with the game; empty when --writable was given
+    ScratchFolder scratch_;  // removed with the game; none when --writable was given
     LaunchSettings launch_;
     std::filesystem::path out_;
     int scale_;

@@ -12,14 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Classes/shell/game_application.h"
 #include "Classes/shell/game_state.h"
 #include "Classes/shell/scenes.h"
 #include "Classes/workouts/level_complete_screen.h"
 #include "Classes/workouts/level_failed_screen.h"
 #include "desktop/drawing.h"
+#include "desktop/scratch_folder.h"
 #include "desktop/sdl_session.h"
 #include "engine/engine.h"
 #include "engine/nodes/scene.h"
@@ -154,15 +153,13 @@ double megabytes(std::size_t bytes) {
 }  // namespace
 
 int runSceneBench(const Options& options) {
-    const bool display =
-        std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    SdlSession sdl(SDL_INIT_VIDEO, !display);
+    SdlSession sdl(SDL_INIT_VIDEO, !hasDisplay());
     if (!sdl) {
         std::cerr << "tumblekin: cannot start SDL: " << sdl.error() << std::endl;
         return 1;
     }
-    std::string writable = (std::filesystem::temp_directory_path() / "tumblekin-scenes-XXXXXX");
-    if (::mkdtemp(writable.data()) == nullptr)
+    const ScratchFolder writable("tumblekin-scenes");
+    if (!writable)
         return 1;
 
     const std::vector<SceneEntry> scenes = benchedScenes();
@@ -180,7 +177,7 @@ int runSceneBench(const Options& options) {
             std::vector<Figures>& column = all[{kind, scale}];
             for (const SceneEntry& scene : scenes) {
                 std::optional<Figures> figures =
-                    benchScene(window, scene, options, scale, writable);
+                    benchScene(window, scene, options, scale, writable.path());
                 if (!figures) {
                     status = 1;
                     break;
@@ -194,8 +191,6 @@ int runSceneBench(const Options& options) {
             }
         }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(writable, ec);
     if (status != 0)
         return status;
 

@@ -3,11 +3,17 @@
 // nothing ever looks for a display, and leave SIGTERM and Ctrl-C alone: SDL would turn them into
 // a quit event that no headless loop polls, so `timeout` or a person could not stop the run.
 
+#include <cstdlib>
 #include <string>
 
 #include <SDL.h>
 
 namespace tumblekin::desktop {
+
+// Whether a window can be opened at all; without a display, SDL would fail to open one.
+inline bool hasDisplay() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
 
 class SdlSession {
   public:

@@ -9,12 +9,11 @@
 #include <optional>
 #include <vector>
 
-#include <unistd.h>
-
 #include <SDL_image.h>
 
 #include "desktop/bare_sprite_loop.h"
 #include "desktop/drawing.h"
+#include "desktop/scratch_folder.h"
 #include "desktop/sdl_session.h"
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/engine.h"
@@ -161,16 +160,15 @@ const char* kindName(RendererKind kind) {
 }  // namespace
 
 int runSpriteBench(const Options& options) {
-    // Without a display, SDL would fail to open a window; say so and bench offscreen.
-    bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    SdlSession sdl(SDL_INIT_VIDEO, !display);
+    SdlSession sdl(SDL_INIT_VIDEO, !hasDisplay());  // offscreen without a display
     if (!sdl) {
         std::cerr << "tumblekin: cannot start SDL: " << sdl.error() << std::endl;
         return 1;
     }
-    std::string folder = (std::filesystem::temp_directory_path() / "tumblekin-bench-XXXXXX");
-    if (::mkdtemp(folder.data()) == nullptr)
+    const ScratchFolder scratch("tumblekin-bench");
+    if (!scratch)
         return 1;
+    const std::filesystem::path& folder = scratch.path();
     engine::writePngFile(hostkit::benchSpriteImage(),
                          std::filesystem::path(folder) / hostkit::kBenchSpriteFile);
 
@@ -196,8 +194,6 @@ int runSpriteBench(const Options& options) {
             std::printf("bench N=%d sdl/bare: %.2f\n", options.benchSprites, ms->ours / *ms->bare);
         }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
     if (figures.size() != kinds.size())
         return 1;
     if (figures.size() == 2 && figures[0] > 0)

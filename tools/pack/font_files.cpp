@@ -1,10 +1,10 @@
 #include "font_files.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
+
+#include "whole_file.h"
 
 namespace tumblekin::pack {
 namespace {
@@ -23,9 +23,7 @@ constexpr std::array<FontRow, 3> kFonts{{
 }};
 
 std::string readText(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
+    return readWholeFile(file).value_or("");
 }
 
 // Debian ships the DSEG licence in the package's copyright file.

@@ -35,6 +35,7 @@
 #include "progress.h"
 #include "sound_credits.h"
 #include "sound_pack.h"
+#include "whole_file.h"
 
 namespace fs = std::filesystem;
 using namespace tumblekin;
@@ -114,16 +115,6 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         return std::nullopt;
     }
     return options;
-}
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 bool writeFile(const fs::path& path, const std::string& bytes) {
@@ -252,7 +243,7 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
-    const std::optional<std::string> manifestText = readFile(options->manifest);
+    const std::optional<std::string> manifestText = pack::readWholeFile(options->manifest);
     if (!manifestText) {
         std::cerr << "tumblekin-make-assets: cannot read the manifest " << options->manifest
                   << "\n";

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "child_process.h"
+#include "whole_file.h"
 
 namespace tumblekin::sound {
 namespace {
@@ -18,16 +19,6 @@ std::string schemeString(std::string_view text) {
         literal += c;
     }
     return literal + "\"";
-}
-
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 }  // namespace
@@ -64,7 +55,7 @@ std::vector<std::optional<Recording>> FestivalSpeaker::speak(
     std::ofstream(script) << festivalScript(lines, scratch.path());
     runSilently(program_, {"--batch", script.string()});
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (const auto bytes = readFile(scratch.path() / (std::to_string(i) + ".wav"))) {
+        if (const auto bytes = pack::readWholeFile(scratch.path() / (std::to_string(i) + ".wav"))) {
             recordings[i] = readWav(*bytes);
         }
     }

@@ -7,6 +7,10 @@ set -m  # each run in its own process group, as from a terminal, so SIGINT is no
 tumblekin=$1 assets=$2 out=$3
 rm -rf "$out" && mkdir -p "$out"
 printf 'wait 35791394\n' > "$out/long.tks"
+# A run ended by a signal leaves its scratch folder behind: keep those in OUT_DIR, which the
+# next run empties, rather than in the system's temporary folder.
+mkdir -p "$out/tmp"
+export TMPDIR="$out/tmp"
 failed=0
 
 # Waits (at most a minute) until FILE holds TEXT: the run is under way.

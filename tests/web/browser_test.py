@@ -229,9 +229,11 @@ class Page:
 
 def desktop_screenshot(script_lines, name, scale=1):
     """The desktop program's own picture of a moment, drawn by the same GLES2 renderer headless
-    (EGL, no display), with the pictures at `scale` on a surface of that many pixels a point."""
-    folder = tempfile.mkdtemp(prefix='tumblekin-desktop-')
-    script = os.path.join(folder, 'moment.tks')
+    (EGL, no display), with the pictures at `scale` on a surface of that many pixels a point.
+    It goes beside the page's screenshots, in a folder for the scale."""
+    folder = os.path.join(ARGS.out, f'desktop-{scale}x')
+    os.makedirs(folder, exist_ok=True)
+    script = os.path.join(folder, name[:-4] + '.tks')
     with open(script, 'w') as f:
         f.write('\n'.join(script_lines + [f'screenshot {name}']) + '\n')
     env = dict(os.environ, SDL_VIDEODRIVER='dummy', SDL_AUDIODRIVER='dummy')
